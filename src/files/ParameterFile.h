@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,8 @@ inline constexpr std::uint16_t CurrentFileFormat = 3;
 inline constexpr std::size_t FileBufferWords = 256;
 // Files with fewer whole words than this have no format word.
 inline constexpr std::size_t HeaderlessLimitWords = 72;
+// The headerless layout's 58 data words and its checksum: anything shorter holds no parameters.
+inline constexpr std::size_t HeaderlessLayoutWords = 59;
 
 using ParameterFileImage = std::array<std::uint16_t, ParameterFileWords>;
 
@@ -58,22 +61,46 @@ struct WordFile {
     FileReadStatus status = FileReadStatus::CannotOpen;
     WordImage image;
 };
-// Reads a whole file as words. Reading at most 257 words tells a too-long file apart
-// without reading all of it.
+// Reads a whole file as words. Only regular files are opened (a named pipe or a device would
+// block the window); anything else is CannotOpen. Reading at most 257 words tells a too-long
+// file apart without reading all of it.
 WordFile readWordFile(const std::filesystem::path &path);
 
 // The checksum test of the layout the word count selects (headerless or with format word).
 bool parameterChecksumMatches(const WordImage &image);
+// True when the file is long enough for what its layout loads: the 59 words of the headerless
+// layout, or every loaded word of a format-word layout before its checksum word. A shorter
+// file would load the zeros the reading buffer is padded with as gains.
+bool parameterLayoutFits(const WordImage &image);
 
 // Loads the image into work as its layout says, leaving everything the layout does not carry
-// as it was. False (and work untouched) when the checksum does not match.
+// as it was, and marks the records it loaded as coming from a file (a record the layout
+// carries only in part stays Unknown when it was Unknown). False (and work untouched) when
+// the layout does not fit or the checksum does not match.
 bool loadParameterImage(const WordImage &image, ParameterSet &work);
 
-// Writes bytes to path through a temporary file beside it that is renamed into place, so an
-// existing file is either replaced whole or left as it was. False when anything failed.
-bool writeFileReplacing(const std::filesystem::path &path, std::span<const std::uint8_t> bytes);
+// A record was loaded from a file or preset: whole, or in part over known values.
+inline void markLoaded(Origin &origin, Origin by, bool whole)
+{
+    if (whole || origin != Origin::Unknown)
+        origin = by;
+}
 
-// A UTF-8 path text (as the dialogs give it) as a path of this platform.
+// Writes bytes to path through a temporary file beside it that is flushed to the disk and
+// then renamed into place (the directory is flushed too), so an existing file is either
+// replaced whole or left as it was, even when the program or the machine stops half-way.
+// Temporary files are named "<name>.vireo-save-<process id>-<n>.tmp"; those of saves whose
+// process no longer runs are removed from the directory first. beforeReplace runs after the
+// temporary file is complete, just before the rename (tests stop the process there).
+// False when anything failed.
+bool writeFileReplacing(const std::filesystem::path &path, std::span<const std::uint8_t> bytes,
+                        const std::function<void()> &beforeReplace = {});
+
+// Removes the temporary files that killed saves left in dir; the number removed.
+int removeStaleSaveFiles(const std::filesystem::path &dir);
+
+// A UTF-8 path text (as the dialogs give it) as a path of this platform, and back.
 std::filesystem::path pathFromUtf8(const std::string &utf8);
+std::string utf8FromPath(const std::filesystem::path &path);
 
 } // namespace vireo

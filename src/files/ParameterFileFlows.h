@@ -21,19 +21,26 @@ struct FileFlowContext {
     std::function<LocalDateTime()> now = localNow;
 };
 
-// Saves the working values as taken before the dialog opens. Cancelling ends it silently; a
-// file that cannot be written whole shows "The file cannot be saved" and leaves any earlier
+// Saves the working values as taken before the dialog opens. Cancelling ends it silently.
+// Before an existing file is replaced that the dialog did not ask about (".gdt" appended to
+// the typed name) or that is read-only, the user is asked; No ends the flow with the file as
+// it was. A file that cannot be written whole shows the save error and leaves any earlier
 // file of that name as it was. True when the file was written.
 bool saveParameterFile(FileFlowContext &ctx);
 
-// Opens a parameter file into the working values. Cancelling or an unopenable file ends it
-// silently before the save question; a file too long or failing its checksum shows
-// "The file cannot be opened" and changes nothing. True when values were loaded.
+// Opens a parameter file into the working values. Cancelling ends it silently; a chosen file
+// that is not a regular file or cannot be read says so, before the save question. A file too
+// long, too short for its layout or failing its checksum shows the bad-file box and changes
+// nothing. The records loaded are marked as coming from a file. True when values were loaded.
 bool openParameterFile(FileFlowContext &ctx);
 
-// The message boxes of these flows, also used by the reset.
+// A box with a language text (the built-in fallback when the language file lacks the key).
+MessageRequest languageMessage(const FileFlowContext &ctx, MsgIcon icon, std::string_view key,
+                               unsigned buttons, MsgButton focused, std::string_view fallback = {});
+
+// The message boxes of these flows.
 MessageRequest saveQuestion(const FileFlowContext &ctx);
-MessageRequest fileOpenErrorBox();
-MessageRequest fileSaveErrorBox();
+MessageRequest fileOpenErrorBox(const FileFlowContext &ctx);
+MessageRequest fileSaveErrorBox(const FileFlowContext &ctx);
 
 } // namespace vireo
