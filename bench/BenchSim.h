@@ -8,7 +8,7 @@
 // latency per reply, and one bare round trip per exchange (QSerialPort and the kernel's pty
 // against a responder that answers at once, measured in the same run).
 #include "link/SerialLink.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 #include "seams/SerialPort.h"
 #include "support/SimProcess.h"
 

@@ -11,7 +11,7 @@
 // progress and display are no-ops.
 #include "BenchSim.h"
 #include "link/SerialLink.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 #include "params/BlockTransfer.h"
 #include "params/ParameterFlows.h"
 

@@ -12,7 +12,7 @@
 // responder in the same run, and ratio = median / floor.
 #include "BenchSim.h"
 #include "link/SerialLink.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 
 #include "UnitSimulator.h"
 

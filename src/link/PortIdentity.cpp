@@ -27,6 +27,31 @@ std::string busIdFor(const UsbIdentity &usb, std::string_view portName)
     return "USB\\VID_" + vid + "&PID_" + pid + "\\" + usb.serialNumber;
 }
 
+bool isComPortName(std::string_view name)
+{
+    if (name.size() < 4 || name.substr(0, 3) != "COM" || name[3] == '0')
+        return false;
+    return name.find_first_not_of("0123456789", 3) == std::string_view::npos;
+}
+
+std::vector<PortInfo> portsFromDevices(const std::vector<PortDevice> &devices)
+{
+    std::vector<PortInfo> ports;
+    for (const PortDevice &device : devices) {
+        if (!isComPortName(device.portName))
+            continue;
+        PortInfo info;
+        info.portName = device.portName;
+        info.busId = device.instanceId;
+        for (char &c : info.busId)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 'a' + 'A');
+        info.latencyTimerMs = device.latencyTimerMs;
+        ports.push_back(std::move(info));
+    }
+    return ports;
+}
+
 std::vector<PortInfo> parseExtraPorts(std::string_view spec)
 {
     std::vector<PortInfo> ports;

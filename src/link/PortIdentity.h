@@ -27,6 +27,21 @@ struct UsbIdentity {
 // Ports without a USB identity (built-in, Bluetooth, virtual): a bus id naming the port.
 std::string busIdFor(const UsbIdentity &usb, std::string_view portName);
 
+// A device of Windows' Ports class as SetupAPI lists it.
+struct PortDevice {
+    std::string instanceId; // the device instance id, e.g. FTDIBUS\VID_0403+PID_6001+A50285BIA\0000
+    std::string portName;   // the "PortName" value of its device key ("COM3"); empty when it has none
+    std::optional<unsigned> latencyTimerMs; // the FTDI driver's "LatencyTimer" value, when there
+};
+
+// The serial ports among the devices of the Ports class: those named COMn, with their instance
+// id (upper case, as Windows writes it) as bus id. Printer ports of the same class (LPTn) and
+// devices without a port name are left out.
+std::vector<PortInfo> portsFromDevices(const std::vector<PortDevice> &devices);
+
+// "COM" followed by a port number.
+bool isComPortName(std::string_view name);
+
 // "path=busid;path=busid". Empty entries are skipped; an entry without '=' has an empty bus id.
 std::vector<PortInfo> parseExtraPorts(std::string_view spec);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The serial ports present on this machine, each with the identifier of the bus driver
 // that created it (an FTDI adapter's contains "FTDIBUS").
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace vireo
 struct PortInfo {
     std::string portName; // what SerialPort::open takes ("COM3", "/dev/ttyUSB0", a pty path)
     std::string busId;    // e.g. FTDIBUS\VID_0403+PID_6001+A50285BI\0000
+    // The adapter's latency timer in ms where its driver keeps one the user sets (Windows'
+    // FTDI driver: Device Manager, Port Settings, Advanced); nothing elsewhere.
+    std::optional<unsigned> latencyTimerMs = std::nullopt;
 };
 
 class PortLister

@@ -42,6 +42,11 @@ public:
 
     // Drops every byte received but not yet read.
     virtual void discardInput() = 0;
+
+    // The latency timer of the open port's USB adapter, in ms, where the driver keeps one that
+    // the program cannot lower itself (the FTDI driver of Windows, set in the Device Manager);
+    // nothing where the program set low latency itself or the driver has no such setting.
+    virtual std::optional<unsigned> latencyTimerMs() const { return std::nullopt; }
 };
 
 // The adapter driver's switches, reached through an open port's native handle. On Linux the

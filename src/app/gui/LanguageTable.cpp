@@ -3,12 +3,12 @@
 #include "app/LanguageFields.h"
 #include "app/LanguageKeys.h"
 #include "app/gui/Captions.h"
+#include "platform/LanguageDecoding.h"
 #include "seams/ConversionError.h"
 #include "seams/FileOpenError.h"
 
 #include <QFile>
 #include <QFont>
-#include <QStringDecoder>
 #include <optional>
 #include <stdexcept>
 
@@ -44,15 +44,10 @@ void LanguageTable::load(const QString &path, QObject &root)
 QString LanguageTable::decode(const QByteArray &bytes)
 {
     // A translator may write a language Shift-JIS cannot hold in UTF-8, marked by its BOM.
-    static const QByteArray Utf8Bom("\xEF\xBB\xBF");
-    if (bytes.startsWith(Utf8Bom))
-        return QString::fromUtf8(bytes.mid(Utf8Bom.size()));
-    // ICU's Shift_JIS is Microsoft's variant (fullwidth tilde, NEC and IBM extensions), the
-    // one the file is written in.
-    QStringDecoder decoder("Shift_JIS");
-    if (!decoder.isValid())
-        throw std::runtime_error("Qt has no Shift-JIS decoder here (Qt built without ICU)");
-    return decoder(bytes);
+    const std::optional<QString> text = decodeLanguageText(bytes);
+    if (!text)
+        throw std::runtime_error("this system has no Shift-JIS decoder");
+    return *text;
 }
 
 void LanguageTable::apply(const QString &text, QObject &root, const QString &source)

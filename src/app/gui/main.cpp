@@ -2,13 +2,12 @@
 #include "app/gui/CommandLine.h"
 #include "app/gui/LanguageTable.h"
 #include "app/gui/ProgramData.h"
-#include "app/gui/QtClock.h"
 #include "app/gui/QtDialogs.h"
 #include "app/gui/Screenshots.h"
 #include "app/gui/TAboutBox.h"
 #include "app/gui/TForm1.h"
-#include "link/gui/QtPortLister.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtClock.h"
+#include "platform/SystemPorts.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -34,9 +33,9 @@ int main(int argc, char **argv)
     try {
         vireo::QtClock clock;
         vireo::QtDialogs dialogs;
-        vireo::QtSerialPort port;
-        vireo::QtPortLister ports;
-        vireo::TForm1 form(vireo::Services{clock, dialogs, port, ports, QString()});
+        const std::unique_ptr<vireo::SerialPort> port = vireo::makeSystemSerialPort();
+        const std::unique_ptr<vireo::PortLister> ports = vireo::makeSystemPortLister();
+        vireo::TForm1 form(vireo::Services{clock, dialogs, *port, *ports, QString()});
         dialogs.setWindow(&form);
         QApplication::setWindowIcon(QIcon(form.ProgramDir + QStringLiteral("Vireo_icon_64_64.ico")));
         vireo::TAboutBox about(form.ProgramDir, form.SoftwareVersion);

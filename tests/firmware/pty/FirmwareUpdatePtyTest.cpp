@@ -4,7 +4,7 @@
 #include "firmware/FirmwarePacker.h"
 #include "firmware/FirmwareTransfer.h"
 #include "link/SerialLink.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 
 #include "support/SimProcess.h"
 

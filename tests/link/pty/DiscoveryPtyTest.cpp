@@ -2,8 +2,8 @@
 // with kalm07-sim behind them at the rates the program sets.
 #include "link/Discovery.h"
 #include "link/Identification.h"
-#include "link/gui/QtPortLister.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtPortLister.h"
+#include "platform/QtSerialPort.h"
 
 #include "support/SimProcess.h"
 

@@ -1,7 +1,7 @@
 // The serial adapter's low-latency request and the reasons of a failed open, through
 // QSerialPort on kernel pseudo-terminals.
 #include "link/Discovery.h"
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 
 #include "link/ScriptedPort.h"
 

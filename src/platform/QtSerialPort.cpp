@@ -1,4 +1,4 @@
-#include "link/gui/QtSerialPort.h"
+#include "platform/QtSerialPort.h"
 
 #include "link/PortAccess.h"
 

@@ -1,4 +1,4 @@
-#include "app/gui/QtClock.h"
+#include "platform/QtClock.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "link/gui/QtPortLister.h"
+#include "platform/QtPortLister.h"
 
 #include "link/PortAccess.h"
 #include "link/PortIdentity.h"

@@ -1,0 +1,58 @@
+# What `cmake --install` lays out for Windows, and the packages cpack builds from it
+# (`cpack -G "ZIP;NSIS"`, scripts/build-windows): one folder that runs as it is.
+#   vireo.exe, vireo-cli.exe, Qt's and the compiler runtime's DLLs
+#   platforms/, styles/, imageformats/   Qt's plugins
+#   language.dat, lang/, presets, images, firmware/   the data, found beside the executable
+#   licenses/                            the licences of Qt, its bundled libraries and the runtime
+#   README.txt                           where settings and backups go, the driver, the latency
+set(VIREO_WINDOWS_ROOT .)
+
+install(TARGETS vireo vireo-cli RUNTIME DESTINATION ${VIREO_WINDOWS_ROOT})
+foreach(dll ${VIREO_QT_DLLS})
+    if(NOT dll STREQUAL "Qt6Test")
+        install(FILES ${VIREO_QT_PREFIX}/bin/${dll}.dll DESTINATION ${VIREO_WINDOWS_ROOT})
+    endif()
+endforeach()
+foreach(plugin ${VIREO_QT_PLUGINS})
+    get_filename_component(plugin_dir ${plugin} DIRECTORY)
+    if(NOT plugin STREQUAL "platforms/qoffscreen")
+        install(FILES ${VIREO_QT_PREFIX}/plugins/${plugin}.dll DESTINATION ${plugin_dir})
+    endif()
+endforeach()
+install(FILES ${VIREO_RUNTIME_DLLS} DESTINATION ${VIREO_WINDOWS_ROOT})
+
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VIREO_WINDOWS_ROOT}
+        PATTERN "*.py" EXCLUDE
+        PATTERN "icons" EXCLUDE
+        PATTERN "linux" EXCLUDE)
+
+install(FILES ${CMAKE_SOURCE_DIR}/docs/windows/README.txt DESTINATION ${VIREO_WINDOWS_ROOT})
+install(DIRECTORY ${VIREO_QT_PREFIX}/licenses/ DESTINATION licenses/Qt)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses RENAME gcc-runtime.txt)
+install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses RENAME mingw-w64-winpthreads.txt)
+if(EXISTS "${VIREO_PNG_LICENSE}")
+    install(FILES ${VIREO_PNG_LICENSE} DESTINATION licenses RENAME libpng.txt)
+endif()
+
+# --- Packages: vireo-<version>-windows-x64.zip and vireo-<version>-windows-x64-setup.exe.
+set(CPACK_PACKAGE_NAME VIREO)
+set(CPACK_PACKAGE_VENDOR "The VIREO project")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for the KALM07 flybarless gyro unit")
+set(CPACK_PACKAGE_FILE_NAME vireo-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY VIREO)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY VIREO)
+set(CPACK_GENERATOR "ZIP;NSIS")
+set(CPACK_STRIP_FILES ON)
+# NSIS: our own template (cmake/windows/NSIS.template.in): a per-user install into
+# %LOCALAPPDATA%\Programs\VIREO without administrator rights, a Start-menu entry, an
+# uninstaller; an upgrade removes the old program files first and never touches the user's
+# settings (%APPDATA%\vireo) or backups (%LOCALAPPDATA%\vireo).
+set(CPACK_NSIS_PACKAGE_NAME "VIREO ${PROJECT_VERSION}")
+set(CPACK_NSIS_DISPLAY_NAME "VIREO")
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MUI_ICON ${VIREO_ICO})
+set(CPACK_NSIS_MUI_UNIICON ${VIREO_ICO})
+set(CPACK_NSIS_INSTALLED_ICON_NAME vireo.exe)
+set(CPACK_MODULE_PATH ${CMAKE_SOURCE_DIR}/cmake/windows)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/windows/CPackOptions.cmake)
+include(CPack)

@@ -1,0 +1,82 @@
+#include "platform/SystemPorts.h"
+
+#ifdef _WIN32
+#include "platform/WinPortLister.h"
+#include "platform/WinSerialPort.h"
+#else
+#include "link/PortAccess.h"
+#include "platform/QtPortLister.h"
+#include "platform/QtSerialPort.h"
+
+#include <QSerialPort>
+#endif
+
+namespace vireo
+{
+
+#ifdef _WIN32
+
+std::unique_ptr<SerialPort> makeSystemSerialPort()
+{
+    return std::make_unique<WinSerialPort>();
+}
+
+std::unique_ptr<PortLister> makeSystemPortLister()
+{
+    return std::make_unique<WinPortLister>();
+}
+
+std::string describePortProblem(const std::string &portName)
+{
+    WinSerialPort port;
+    if (port.open(portName, 250000)) {
+        port.close();
+        return {};
+    }
+    switch (port.openFailure()) {
+    case OpenFailure::Busy:
+        return "in use by another program";
+    case OpenFailure::Gone:
+        return "not present";
+    default:
+        return "cannot be opened";
+    }
+}
+
+#else
+
+std::unique_ptr<SerialPort> makeSystemSerialPort()
+{
+    return std::make_unique<QtSerialPort>();
+}
+
+std::unique_ptr<PortLister> makeSystemPortLister()
+{
+    return std::make_unique<QtPortLister>();
+}
+
+std::string describePortProblem(const std::string &portName)
+{
+    QSerialPort port(QString::fromStdString(portName));
+    if (port.open(QIODevice::ReadWrite)) {
+        port.close();
+        return {};
+    }
+    switch (probeOpenFailure(portName)) {
+    case OpenFailure::Permission: {
+        const auto group = nodeGroup(portName);
+        return group && group->readWrite ? "no permission (the group " + group->name + " may open it)"
+                                         : std::string("no permission");
+    }
+    case OpenFailure::Busy:
+        return "in use by another program";
+    case OpenFailure::Gone:
+        return "gone";
+    default:
+        return port.errorString().toStdString();
+    }
+}
+
+#endif
+
+} // namespace vireo
