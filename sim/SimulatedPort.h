@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ public:
 
     // The lone port only: another program holds it, so open fails.
     void setBusy(bool busy) { ownLine_.busy = busy; }
+
+    // What the adapter's driver says of its latency timer while the port is open (the FTDI
+    // driver of Windows keeps one the user sets); nothing by default.
+    std::optional<unsigned> latencyTimer;
+    std::optional<unsigned> latencyTimerMs() const override { return isOpen() ? latencyTimer : std::nullopt; }
 
     std::uint32_t baud() const { return baud_; }
     const std::string &openName() const { return openName_; }

@@ -503,6 +503,15 @@ ROWS += [
      "USBケーブルを挿し直してから、もう一度CONNECTを押してください。",
      "The unit was not found: the port %1 went away while it was being opened.#"
      "Plug the USB cable in again and press CONNECT."),
+    # Added: Windows (the FTDI driver's latency timer, set in the Device Manager).
+    ("UPDLatencyNote", None,
+     "USBアダプタのレイテンシタイマーが %1 ms に設定されているため、書き込みに約 %2 秒かかります（1 ms なら約 %3 秒）。#"
+     "短くするには：デバイス マネージャー → ポート (COM と LPT) → このポート（%4）→ プロパティ → "
+     "ポートの設定 → 詳細設定 → Latency Timer (msec) を 1 にして、アダプタを挿し直してください。",
+     "The USB adapter's latency timer is set to %1 ms: writing will take about %2 s (about %3 s at 1 ms).#"
+     "To shorten it: Device Manager, Ports (COM & LPT), this port (%4), Properties, Port Settings, "
+     "Advanced, Latency Timer (msec) = 1; then plug the adapter in again."),
+    ("CliPortLatency", None, "レイテンシタイマー %1 ms", "latency timer %1 ms"),
     # Added: desktop (language menu, settings, small things).
     ("MenuLanguage", None, "言語(&L)", "&Language"),
     # The name of the file's language in that language, as the language menu lists it.

@@ -388,6 +388,9 @@ constexpr LanguageKey Keys[] = {
     S("PortPermissionMessage"),
     S("PortBusyMessage"),
     S("PortGoneMessage"),
+    // Added: Windows (the FTDI driver's latency timer).
+    S("UPDLatencyNote"),
+    S("CliPortLatency"),
     // Added: desktop (language menu, settings, small things).
     M("MenuLanguage"),
     S("LanguageName"),

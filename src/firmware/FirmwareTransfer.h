@@ -69,6 +69,14 @@ std::uint8_t blockChecksum(std::uint32_t blockNumber, const std::uint8_t *data);
 int progressPosition(std::size_t attempts, std::size_t total);
 
 // Reads the file and checks it against the unit kind; an unsuitable file sends nothing.
+// About how long the transfer of this many blocks takes at this baud rate when the adapter holds
+// every reply for latencyMs (three replies a block, each held once, plus the bytes' line time).
+// The FTDI driver of Windows keeps its latency timer at 16 ms unless the user lowers it.
+std::uint32_t estimatedTransferSeconds(std::size_t blocks, std::uint32_t baud, unsigned latencyMs);
+
+// A latency timer above this makes the update noticeably slower; the user is told before it starts.
+inline constexpr unsigned SlowLatencyTimerMs = 2;
+
 UpdateOutcome transferFirmware(SerialLink &link, UnitKind kind, const std::string &fileName,
                                const TransferEvents &events);
 UpdateOutcome transferFirmware(SerialLink &link, UnitKind kind, const FirmwareFile &file,

@@ -43,8 +43,20 @@ Confirmation updateConfirmed(UpdateFlowHost &host, const std::string &fileName, 
     if (!readFirmwareFile(fileName, file) || !firmwareSuitsUnit(file, host.unitKind()))
         return Confirmation::Unsuitable;
     const std::string kind = host.text(host.unitKind() == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2");
-    const std::string question =
+    std::string question =
         fillIn(host.text("UPDConfirmMessage"), {utf8FromPath(pathFromUtf8(fileName).filename()), kind});
+    // An adapter whose driver holds every reply long (Windows' FTDI driver keeps 16 ms unless
+    // the user lowers it) makes the update several times slower: said with the way out.
+    const std::optional<unsigned> latency = host.link().port().latencyTimerMs();
+    if (latency && *latency > SlowLatencyTimerMs) {
+        const std::size_t blocks = file.flaggedBlockCount();
+        const std::uint32_t baud = host.link().baudRate;
+        question += "\n\n" +
+                    fillIn(host.text("UPDLatencyNote"),
+                           {std::to_string(*latency),
+                            std::to_string(estimatedTransferSeconds(blocks, baud, *latency)),
+                            std::to_string(estimatedTransferSeconds(blocks, baud, 1)), host.link().portName});
+    }
     if (host.dialogs().message({MsgIcon::Warning, "UPDConfirmMessage", question, Yes | No, No}) != Yes)
         return Confirmation::No;
     return host.backupBeforeOverwrite(backupNote) ? Confirmation::Yes : Confirmation::No;

@@ -2,6 +2,7 @@
 // time, the shipped language files decoded here, the terminal scripted.
 #include "cli/Cli.h"
 #include "cli/CliSession.h"
+#include "firmware/FirmwareTransfer.h"
 
 #include "SimulatedPort.h"
 #include "UnitSimulator.h"
@@ -133,6 +134,43 @@ TEST(CliCore, WriteConfirmation)
     else
         unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(tmpl);
+}
+
+// An adapter whose driver holds every reply for its latency timer (Windows' FTDI driver keeps
+// 16 ms unless lowered) makes an update several times slower: the confirmation says how long it
+// will take and how to lower it; at 1 or 2 ms, or where the driver keeps no timer, it says nothing.
+TEST(CliCore, UpdateConfirmationNamesASlowLatencyTimer)
+{
+    const std::string image =
+        (std::filesystem::path(test::executableDir()) / "firmware" / "KALM07_Kind2_0.5.0.dat").string();
+    struct Case {
+        std::optional<unsigned> latency;
+        const char *says; // nullptr: no latency note
+    };
+    const Case cases[] = {
+        {std::nullopt, nullptr},
+        {2u, nullptr},
+        {16u, "latency timer is set to 16 ms: writing will take about "},
+    };
+    for (const Case &c : cases) {
+        Cli cli;
+        cli.bus.port().latencyTimer = c.latency;
+        EXPECT_EQ(cli.run({"--lang", "en", "update", image}), ExitFailed); // not confirmed
+        EXPECT_FALSE(cli.sent("UPDATE"));
+        const std::string err = cli.err.str();
+        if (c.says)
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        else
+            EXPECT_EQ(err.find("latency timer"), std::string::npos) << err;
+    }
+}
+
+// The estimate behind it: three replies a block, each held for the latency, plus line time.
+TEST(CliCore, TransferTimeEstimate)
+{
+    EXPECT_EQ(estimatedTransferSeconds(0, 250000, 16), 0u);
+    EXPECT_EQ(estimatedTransferSeconds(1504, 250000, 16), 80u); // measured: about 80 s
+    EXPECT_EQ(estimatedTransferSeconds(1504, 250000, 1), 13u);  // measured: about 14 s
 }
 
 TEST(CliCore, MessagesInTheChosenLanguage)
