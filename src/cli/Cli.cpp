@@ -252,12 +252,18 @@ private:
                      << ",\"opens\":" << (reason.empty() ? "true" : "false");
                 if (!reason.empty())
                     json << ",\"reason\":" << jsonString(reason);
+                if (port.latencyTimerMs)
+                    json << ",\"latencyTimerMs\":" << *port.latencyTimerMs;
                 json << "}";
             } else {
                 p_.out << port.portName << "  " << port.busId << "  "
                        << (reason.empty() ? text("CliPortOpens")
                                           : fillIn(text("CliPortDoesNotOpen"), {reason}))
-                       << (ftdi ? "" : "  " + text("CliPortNotFtdi")) << "\n";
+                       << (ftdi ? "" : "  " + text("CliPortNotFtdi"))
+                       << (port.latencyTimerMs
+                               ? "  " + fillIn(text("CliPortLatency"), {std::to_string(*port.latencyTimerMs)})
+                               : std::string())
+                       << "\n";
             }
             first = false;
         }
