@@ -1,11 +1,12 @@
 #pragma once
 // vireo-cli's command core: the arguments, the commands and their output, on the same flows
 // as the window (connect, READ, WRITE, reset, firmware update). Qt-free; main.cpp supplies
-// the serial port, the port list, the clock and the terminal.
+// the serial port, the port list, the clock, the terminal and the user's folders.
 //
 // Exit status: 0 success; 1 the unit or the link failed, or the user declined; 2 bad usage or
 // a bad file. Messages go to err in the chosen language, data to out (one JSON document with
 // --json).
+#include "app/UserFolders.h"
 #include "seams/Clock.h"
 #include "seams/PortLister.h"
 #include "seams/SerialPort.h"
@@ -40,6 +41,8 @@ struct CliPlatform {
     std::function<std::optional<std::string>()> readAnswer;
     // Ctrl-C was pressed.
     std::function<bool()> interrupted = [] { return false; };
+    // The user's folders (backups go into folders.backups); none named: no backup can be kept.
+    UserFolders folders = {};
 };
 
 // args without the program name.

@@ -112,7 +112,7 @@ void CliSession::transferProgress(int position, std::size_t attempts, std::size_
 bool CliSession::backupBeforeOverwrite(std::string &note)
 {
     const TextOf textOf = [this](std::string_view key) { return texts.text(key); };
-    return vireo::backupBeforeOverwrite(cliDialogs, textOf, work, unitProfile(), note);
+    return vireo::backupBeforeOverwrite(cliDialogs, textOf, work, unitProfile(), platform.folders, note);
 }
 
 void CliSession::reportLinkLost()

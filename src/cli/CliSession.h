@@ -122,6 +122,9 @@ public:
     Clock &clock() override { return platform.clock; }
     std::filesystem::path presetDir() override { return platform.programDir; }
 
+    // ---- ResetFlowHost and UpdateFlowHost: into platform.folders.backups ----
+    bool backupBeforeOverwrite(std::string &note) override;
+
     // ---- UpdateFlowHost ----
     UnitKind unitKind() override { return kind; }
     std::string firmwareVersion() override { return firmware; }
@@ -131,7 +134,6 @@ public:
     void transferStarted() override { transferStartMs = platform.clock.nowMs(); }
     void transferProgress(int position, std::size_t attempts, std::size_t total) override;
     void clearProgress() override {}
-    bool backupBeforeOverwrite(std::string &note) override;
     bool findUnitPort() override { return discoverUnit(*this).has_value(); }
     void identifyUnit() override { identifyConnectedUnit(*this); }
     void reportLinkLost() override;

@@ -62,6 +62,7 @@ int main(int argc, char **argv)
         })
                  : std::function<std::optional<std::string>()>(),
         [] { return interruptedBySignal != 0; }};
+    platform.folders = vireo::userFoldersOfThisSystem();
     std::vector<std::string> args(argv + 1, argv + argc);
     return vireo::runCli(args, platform);
 }

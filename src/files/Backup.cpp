@@ -4,7 +4,6 @@
 #include "params/SendCheck.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 
 namespace vireo
@@ -14,16 +13,6 @@ namespace
 {
 
 constexpr int MaxSameMinuteBackups = 99;
-
-std::optional<std::filesystem::path> absoluteFolder(const char *text)
-{
-    if (text == nullptr || *text == '\0')
-        return std::nullopt;
-    std::filesystem::path p = pathFromUtf8(text);
-    if (!p.is_absolute())
-        return std::nullopt;
-    return p;
-}
 
 std::string safeFirmware(std::string_view firmware)
 {
@@ -39,20 +28,6 @@ std::string safeFirmware(std::string_view firmware)
 }
 
 } // namespace
-
-std::optional<std::filesystem::path> backupDirectory(const char *xdgDataHome, const char *home)
-{
-    if (const auto data = absoluteFolder(xdgDataHome))
-        return *data / "vireo" / "backups";
-    if (const auto h = absoluteFolder(home))
-        return *h / ".local" / "share" / "vireo" / "backups";
-    return std::nullopt;
-}
-
-std::optional<std::filesystem::path> backupDirectory()
-{
-    return backupDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-}
 
 std::string backupFileName(const LocalDateTime &when, const UnitProfile &unit)
 {
@@ -99,10 +74,10 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
 }
 
 bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &work,
-                           const UnitProfile &unit, std::string &note)
+                           const UnitProfile &unit, const UserFolders &folders, std::string &note)
 {
     note.clear();
-    const BackupResult backup = saveBackup(work, unit, backupDirectory(), localNow());
+    const BackupResult backup = saveBackup(work, unit, folders.backups, localNow());
     switch (backup.status) {
     case BackupStatus::Saved:
         note = "\n" + fillIn(text("BackupSavedLine"), {utf8FromPath(backup.path)});
@@ -112,7 +87,7 @@ bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const Parameter
     case BackupStatus::Failed:
         break;
     }
-    const std::string where = backup.path.empty() ? std::string("XDG_DATA_HOME") : utf8FromPath(backup.path);
+    const std::string where = backup.path.empty() ? folders.dataSource : utf8FromPath(backup.path);
     const MessageRequest question{MsgIcon::Warning, "BackupFailedMessage",
                                   fillIn(text("BackupFailedMessage"), {where}), Yes | No, No};
     return dialogs.message(question) == Yes;

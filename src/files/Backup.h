@@ -1,7 +1,8 @@
 #pragma once
 // Backups before the flows that overwrite the unit's values (RESET, the firmware update): the
-// working values written exactly as File > Save writes them, into the user's data folder,
-// under a name with the date, time, unit kind and firmware.
+// working values written exactly as File > Save writes them, into the backup folder the front
+// end gives (app/UserFolders.h), under a name with the date, time, unit kind and firmware.
+#include "app/UserFolders.h"
 #include "files/FileNames.h"
 #include "params/ParameterSet.h"
 #include "params/SendCheck.h"
@@ -14,12 +15,6 @@
 
 namespace vireo
 {
-
-// "$XDG_DATA_HOME/vireo/backups", or "$HOME/.local/share/vireo/backups" when XDG_DATA_HOME is
-// unset, empty or not absolute; nothing when neither gives a folder.
-std::optional<std::filesystem::path> backupDirectory(const char *xdgDataHome, const char *home);
-// The same from this process's environment.
-std::optional<std::filesystem::path> backupDirectory();
 
 // "backup_yyyymmdd_hhnn_kindK_<firmware>.gdt"; the firmware without its leading blank, and
 // every character other than letters, digits, '.' and '-' replaced by '-'.
@@ -45,10 +40,11 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
                         const std::optional<std::filesystem::path> &dir, const LocalDateTime &when);
 
 // Before a flow that overwrites the unit (RESET, the firmware update): the working values saved
-// as a backup when every record the unit holds is known. note gets the line that names the
-// file, for the flow's closing message. A backup that cannot be written asks whether to go on
-// without one (No focused); false when the answer is not Yes.
+// as a backup into folders.backups when every record the unit holds is known. note gets the
+// line that names the file, for the flow's closing message. A backup that cannot be written
+// asks whether to go on without one (No focused; with no folder at all the question names
+// folders.dataSource); false when the answer is not Yes.
 bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &work,
-                           const UnitProfile &unit, std::string &note);
+                           const UnitProfile &unit, const UserFolders &folders, std::string &note);
 
 } // namespace vireo

@@ -1,6 +1,5 @@
 #include "files/ResetFlow.h"
 
-#include "files/Backup.h"
 #include "files/FileNames.h"
 #include "files/Preset.h"
 #include "params/SendCheck.h"
@@ -103,11 +102,10 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
 ResetFlowEnd resetSteps(ResetFlowHost &host, int heli, const std::string &presetName)
 {
     const bool preset = heli > 0;
-    const TextOf text = [&host](std::string_view key) { return host.text(key); };
     // The backup is taken before a preset replaces the working values.
     std::string backupNote;
     if (host.dialogs().message(resetConfirmation(host, heli, presetName)) != Ok ||
-        !backupBeforeOverwrite(host.dialogs(), text, host.workValues(), host.unitProfile(), backupNote))
+        !host.backupBeforeOverwrite(backupNote))
         return ResetFlowEnd::Declined;
 
     host.showProgress();

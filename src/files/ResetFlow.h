@@ -30,6 +30,9 @@ public:
     virtual UnitProfile unitProfile() = 0;
     // Where the preset files are (the program directory).
     virtual std::filesystem::path presetDir() = 0;
+    // The backup before the unit is overwritten (Backup.h backupBeforeOverwrite, into the
+    // front end's backup folder); false when the user declined to go on without one.
+    virtual bool backupBeforeOverwrite(std::string &note) = 0;
 
     // The reset's progress window: shown at 0, stepped, closed.
     virtual void showProgress() = 0;

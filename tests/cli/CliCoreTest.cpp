@@ -54,6 +54,7 @@ struct Cli {
     std::ostringstream out, err;
     std::vector<std::string> answers;
     bool terminal = false;
+    UserFolders folders; // none: no backup is kept
 
     Cli() { bus.addPort("/dev/ttyUSB0", SimulatedBus::ftdiBusId("A50285BI"), &unit); }
 
@@ -70,6 +71,7 @@ struct Cli {
                              out,
                              err,
                              {}};
+        platform.folders = folders;
         if (terminal)
             platform.readAnswer = [this]() -> std::optional<std::string> {
                 if (answers.empty())
@@ -97,9 +99,6 @@ TEST(CliCore, WriteConfirmation)
     char tmpl[] = "/tmp/vireo-cli-core-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string file = std::string(tmpl) + "/unit.gdt";
-    const char *before = std::getenv("XDG_DATA_HOME");
-    const std::optional<std::string> xdg = before ? std::optional<std::string>(before) : std::nullopt;
-    setenv("XDG_DATA_HOME", tmpl, 1); // the backups of this test stay in its folder
 
     struct Case {
         const char *what;
@@ -118,6 +117,8 @@ TEST(CliCore, WriteConfirmation)
     };
     for (const Case &c : cases) {
         Cli cli;
+        cli.folders.backups =
+            std::filesystem::path(tmpl) / "backups"; // the backups of this test stay in its folder
         ASSERT_EQ(cli.run({"read", "-o", file}), ExitOk) << cli.err.str();
         cli.unit.clearTranscript();
         cli.terminal = c.terminal;
@@ -129,10 +130,6 @@ TEST(CliCore, WriteConfirmation)
         EXPECT_EQ(cli.sent("WROM"), c.writes) << c.what;
         EXPECT_NE(cli.err.str().find(c.err), std::string::npos) << c.what << "\n" << cli.err.str();
     }
-    if (xdg)
-        setenv("XDG_DATA_HOME", xdg->c_str(), 1);
-    else
-        unsetenv("XDG_DATA_HOME");
     std::filesystem::remove_all(tmpl);
 }
 

@@ -20,17 +20,9 @@ void knowAll(ParameterSet &s, Origin o)
     s.origins.common = o;
 }
 
-TEST(Backup, FolderAndName)
+// The folder comes from the front end (app/UserFolders.h, tested there).
+TEST(Backup, Name)
 {
-    EXPECT_EQ(backupDirectory("/data", "/home/pilot"), std::filesystem::path("/data/vireo/backups"));
-    EXPECT_EQ(backupDirectory("", "/home/pilot"),
-              std::filesystem::path("/home/pilot/.local/share/vireo/backups"));
-    EXPECT_EQ(backupDirectory(nullptr, "/home/pilot"),
-              std::filesystem::path("/home/pilot/.local/share/vireo/backups"));
-    EXPECT_EQ(backupDirectory("relative", "/home/pilot"),
-              std::filesystem::path("/home/pilot/.local/share/vireo/backups"));
-    EXPECT_EQ(backupDirectory(nullptr, nullptr), std::nullopt);
-
     const LocalDateTime when{12, 10, 14, 32, 2026};
     EXPECT_EQ(backupFileName(when, {UnitKind::Kind2, " 0.5.0"}), "backup_20261210_1432_kind2_0.5.0.gdt");
     EXPECT_EQ(backupFileName({1, 2, 3, 4, 2027}, {UnitKind::Kind1, " 1.0.5"}),

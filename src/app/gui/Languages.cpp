@@ -1,10 +1,10 @@
 #include "app/gui/Languages.h"
 
 #include "app/gui/LanguageTable.h"
+#include "app/gui/RunFolders.h"
 
 #include <QDir>
 #include <QObject>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <exception>
@@ -46,8 +46,7 @@ void addFolders(QList<LanguageFile> &files, const QString &folder)
 
 QString userLanguageFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/vireo/lang");
+    return qtPath(runFolders().languages);
 }
 
 QList<LanguageFile> languageFiles(const QString &programDir)
@@ -56,7 +55,9 @@ QList<LanguageFile> languageFiles(const QString &programDir)
     if (auto file = readable(QString(), programDir + QStringLiteral("language.dat")))
         files.append(*file);
     addFolders(files, programDir + QStringLiteral("lang"));
-    addFolders(files, userLanguageFolder());
+    const QString userFolder = userLanguageFolder();
+    if (!userFolder.isEmpty()) // an empty name would be the current folder
+        addFolders(files, userFolder);
     return files;
 }
 

@@ -14,7 +14,9 @@ struct LanguageFile {
     QString path;
 };
 
-// The user's own language files: $XDG_DATA_HOME/vireo/lang (~/.local/share/vireo/lang).
+// The user's own language files (runFolders().languages): $XDG_DATA_HOME/vireo/lang
+// (~/.local/share/vireo/lang), %LOCALAPPDATA%\vireo\lang on Windows; empty when the
+// environment names no folder.
 QString userLanguageFolder();
 
 // The default first, then the shipped and the user's files by id; an id met twice is listed

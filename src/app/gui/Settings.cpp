@@ -1,14 +1,13 @@
 #include "app/gui/Settings.h"
 
-#include <QStandardPaths>
+#include "app/gui/RunFolders.h"
 
 namespace vireo
 {
 
 std::unique_ptr<QSettings> openSettings()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return std::make_unique<QSettings>(folder + QStringLiteral("/vireo/vireo.conf"), QSettings::IniFormat);
+    return std::make_unique<QSettings>(qtPath(runFolders().settingsFile), QSettings::IniFormat);
 }
 
 } // namespace vireo

@@ -1,7 +1,8 @@
 #pragma once
-// What the program remembers between runs: an INI file in the user's configuration folder,
-// $XDG_CONFIG_HOME/vireo/vireo.conf (~/.config/vireo/vireo.conf when XDG_CONFIG_HOME is unset).
-// Nothing is ever written beside the program.
+// What the program remembers between runs: an INI file in the user's configuration folder
+// (runFolders().settingsFile: $XDG_CONFIG_HOME/vireo/vireo.conf, ~/.config/vireo/vireo.conf
+// when XDG_CONFIG_HOME is unset; %APPDATA%\vireo\vireo.ini on Windows). Nothing is ever
+// written beside the program.
 #include <QSettings>
 
 #include <memory>
@@ -9,6 +10,7 @@
 namespace vireo
 {
 
+// With no settings file (the environment names no folder) nothing is kept between runs.
 std::unique_ptr<QSettings> openSettings();
 
 namespace setting

@@ -1,5 +1,6 @@
 #include "files/gui/FilesController.h"
 
+#include "app/gui/RunFolders.h"
 #include "app/gui/WindowText.h"
 #include "files/Backup.h"
 #include "files/ParameterFile.h"
@@ -40,6 +41,7 @@ public:
     ParameterSet &workValues() override { return c_.window_.workValues(); }
     UnitProfile unitProfile() override { return c_.window_.unitProfile(); }
     std::filesystem::path presetDir() override { return pathFromUtf8(c_.shell_.ProgramDir.toStdString()); }
+    bool backupBeforeOverwrite(std::string &note) override { return c_.backupBeforeOverwrite(note); }
 
     void showProgress() override
     {
@@ -104,7 +106,7 @@ bool FilesController::backupBeforeOverwrite(std::string &note)
 {
     const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };
     return vireo::backupBeforeOverwrite(shell_.dialogs(), text, window_.workValues(), window_.unitProfile(),
-                                        note);
+                                        runFolders(), note);
 }
 
 bool FilesController::loadPreset(int p)

@@ -70,7 +70,8 @@ public:
     // RESET page: confirmation, backup, factory reset or preset, read-back, completion.
     void resetFlow();
     // Before a flow that overwrites the unit (RESET, firmware update): WorkValues saved as a
-    // backup file when every record the unit holds is known. note gets the line that names
+    // backup file in the user's backup folder (runFolders) when every record the unit holds
+    // is known. note gets the line that names
     // the file, for the flow's closing message. False when the backup could not be written
     // and the user chose not to go on.
     bool backupBeforeOverwrite(std::string &note);

@@ -2,6 +2,7 @@
 // against a unit of its own, and the CLI's commands are the window's connection followed by
 // the window's action.
 #include "app/gui/LanguageTable.h"
+#include "app/gui/RunFolders.h"
 #include "cli/Cli.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
@@ -61,6 +62,7 @@ protected:
                              out,
                              err,
                              {}};
+        platform.folders = runFolders(); // backups into the run's data folder, as the window's
         EXPECT_EQ(vireo::runCli(args, platform), ExitOk) << err.str();
         return wire(cliUnit);
     }

@@ -151,7 +151,8 @@ TEST_F(CliPty, SessionOfCommands)
         {{"reset", "TARVO450", "--yes"},
          0,
          "",
-         "The reset has completed.\nThe values before the change were backed up to "},
+         "The reset has completed.\nThe values before the change were backed up to " +
+             (dir / "data" / "vireo" / "backups" / "backup_").string()},
         {{"diff", "unit", "today.gdt"}, 0, "AIL MODE0 P: 120 -> 60\n", ""},
         {{"write", "today.gdt", "--yes"},
          0,

@@ -1,5 +1,6 @@
 // File menu, READ's save offer and the RESET page on the real window, against the simulated
 // unit in virtual time.
+#include "app/gui/RunFolders.h"
 #include "app/gui/TForm1.h"
 #include "files/FileNames.h"
 #include "files/FileTestSupport.h"
@@ -17,7 +18,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -333,15 +336,11 @@ TEST_F(FilesWindow, FileMenuSavesAndOpens)
 // written is a question, not a silent loss.
 TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
 {
-    // The run's data folder comes back however a case ends.
-    struct RestoreDataHome {
-        QByteArray saved = qgetenv("XDG_DATA_HOME");
-        ~RestoreDataHome() { qputenv("XDG_DATA_HOME", saved); }
-    } restore;
-    QTemporaryDir data;
-    ASSERT_TRUE(data.isValid());
-    const std::filesystem::path folder =
-        pathFromUtf8((data.path() + QStringLiteral("/vireo/backups")).toStdString());
+    // The window's backup folder, read once for the run: under the test entry point's
+    // XDG_DATA_HOME.
+    ASSERT_TRUE(runFolders().backups);
+    const std::filesystem::path folder = *runFolders().backups;
+    const QString blocker = qtPath(folder);
     const struct {
         const char *name;
         bool folderBlocked;
@@ -357,13 +356,12 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
         stop();
         start();
         std::filesystem::remove_all(folder);
-        // A file where the data folder should be leaves no place for the backup.
-        const QString home = c.folderBlocked ? data.path() + QStringLiteral("/blocked") : data.path();
+        // A file where the backup folder should be leaves no place for the backup.
         if (c.folderBlocked) {
-            QFile blocker(home);
-            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(blocker).path()));
+            QFile file(blocker);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-        qputenv("XDG_DATA_HOME", home.toUtf8());
         for (auto &axis : form->WorkValues.origins.axes)
             axis.fill(Origin::Unit);
         form->WorkValues.origins.common = Origin::Unit;
@@ -378,7 +376,9 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
             dialogs.expectMessage(MsgIcon::Information, "RESCompleteMessage", Ok);
         button("ResetButton")->click();
         dialogs.verify();
-        QFile::remove(data.path() + QStringLiteral("/blocked"));
+        if (c.folderBlocked) {
+            ASSERT_TRUE(QFile::remove(blocker));
+        }
 
         EXPECT_EQ(commands().empty(), !c.resets);
         expectRestored();
