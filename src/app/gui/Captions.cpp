@@ -1,5 +1,7 @@
 #include "app/gui/Captions.h"
 
+#include "app/gui/LanguageTable.h"
+
 #include "app/PhraseBreaks.h"
 
 #include <QAbstractButton>
@@ -108,7 +110,7 @@ void setControlFont(QObject *control, const QString &family, int pointSize, int 
 {
     auto adjusted = [&](QFont font) {
         if (!family.isEmpty())
-            font.setFamily(family);
+            font.setFamily(uiFontFamily(family));
         if (pointSize > 0)
             font.setPointSize(pointSize);
         return font;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFont>
+#include <QFontDatabase>
 #include <optional>
 #include <stdexcept>
 
@@ -122,6 +123,32 @@ QString LanguageTable::text(const QString &key) const
 QString multiLineText(const QString &text)
 {
     return qs(multiLineCaption(text.toStdU16String()));
+}
+
+QString uiFontFamily(const QString &family)
+{
+#ifdef _WIN32
+    // The language file names the Japanese fonts of older Windows; Windows 10 and 11 draw their
+    // own Japanese interface in Yu Gothic UI, and not every Windows has the older ones.
+    static const QStringList older = {QStringLiteral("ＭＳ Ｐゴシック"),
+                                      QStringLiteral("ＭＳ ゴシック"),
+                                      QStringLiteral("ＭＳ ＵＩ Ｇｏｔｈｉｃ"),
+                                      QStringLiteral("MS PGothic"),
+                                      QStringLiteral("MS Gothic"),
+                                      QStringLiteral("MS UI Gothic")};
+    if (older.contains(family)) {
+        static const QString preferred = [] {
+            const QStringList installed = QFontDatabase::families();
+            for (const char *name : {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic"})
+                if (installed.contains(QLatin1String(name)))
+                    return QString::fromLatin1(name);
+            return QString();
+        }();
+        if (!preferred.isEmpty())
+            return preferred;
+    }
+#endif
+    return family;
 }
 
 void installFontSubstitutions()

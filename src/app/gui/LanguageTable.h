@@ -46,4 +46,9 @@ QString multiLineText(const QString &text);
 // relatives) to the installed IPA Gothic fonts. Call once, before the window is built.
 void installFontSubstitutions();
 
+// The family a control is drawn in for the family a language file names: on Windows the
+// Japanese interface font of the system (Yu Gothic UI, else Meiryo UI, else MS UI Gothic) for
+// the older Japanese fonts the files name; elsewhere the family itself.
+QString uiFontFamily(const QString &family);
+
 } // namespace vireo

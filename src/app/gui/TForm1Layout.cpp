@@ -1,6 +1,7 @@
 // Building the main window from the layout tables and its menus, and wiring every
 // control of the layout to its handler.
 #include "app/gui/BusyFlow.h"
+#include "app/gui/LanguageTable.h"
 #include "app/gui/TForm1.h"
 #include "app/gui/layout/Layout.h"
 #include "widgets/PageControl.h"
@@ -35,7 +36,7 @@ void TForm1::buildLayout()
     setWindowTitle(QStringLiteral("VIREO"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(uiFontFamily(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPixelSize(12);
     font.setBold(true);
     setFont(font);
