@@ -5,6 +5,7 @@
 // clang-format off
 #include <windows.h>
 #include <setupapi.h>
+#include <cfgmgr32.h>
 #include <devguid.h>
 // clang-format on
 

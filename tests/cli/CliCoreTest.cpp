@@ -7,13 +7,12 @@
 #include "SimulatedPort.h"
 #include "UnitSimulator.h"
 #include "seams/VirtualClock.h"
-#include "support/SimProcess.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <sstream>
 
@@ -21,31 +20,6 @@ namespace vireo
 {
 namespace
 {
-
-// The language file decoded from Shift-JIS (Windows code page 932) by iconv.
-std::optional<std::u16string> decodeLanguageFile(const std::filesystem::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string out(bytes.size() * 2 + 16, '\0');
-    char *src = bytes.data();
-    char *dst = out.data();
-    std::size_t srcLeft = bytes.size(), dstLeft = out.size();
-    const std::size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (done == static_cast<std::size_t>(-1))
-        return std::nullopt;
-    std::u16string text((out.size() - dstLeft) / 2, u'\0');
-    for (std::size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(static_cast<unsigned char>(out[2 * i]) |
-                                        static_cast<unsigned char>(out[2 * i + 1]) << 8);
-    return text;
-}
 
 struct Cli {
     VirtualClock clock;
@@ -56,7 +30,7 @@ struct Cli {
     bool terminal = false;
     UserFolders folders; // none: no backup is kept
 
-    Cli() { bus.addPort("/dev/ttyUSB0", SimulatedBus::ftdiBusId("A50285BI"), &unit); }
+    Cli() { bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit); }
 
     int run(const std::vector<std::string> &args)
     {
@@ -66,7 +40,7 @@ struct Cli {
                              bus,
                              clock,
                              [](const std::string &) { return std::string(); },
-                             decodeLanguageFile,
+                             test::decodeShiftJisFile,
                              test::executableDir(),
                              out,
                              err,
@@ -96,9 +70,8 @@ struct Cli {
 // yes sends anything.
 TEST(CliCore, WriteConfirmation)
 {
-    char tmpl[] = "/tmp/vireo-cli-core-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string file = std::string(tmpl) + "/unit.gdt";
+    const std::filesystem::path tmpl = test::makeScratchFolder("vireo-cli-core");
+    const std::string file = (tmpl / "unit.gdt").string();
 
     struct Case {
         const char *what;
@@ -117,8 +90,7 @@ TEST(CliCore, WriteConfirmation)
     };
     for (const Case &c : cases) {
         Cli cli;
-        cli.folders.backups =
-            std::filesystem::path(tmpl) / "backups"; // the backups of this test stay in its folder
+        cli.folders.backups = tmpl / "backups"; // the backups of this test stay in its folder
         ASSERT_EQ(cli.run({"read", "-o", file}), ExitOk) << cli.err.str();
         cli.unit.clearTranscript();
         cli.terminal = c.terminal;

@@ -1,6 +1,7 @@
 #include "files/Preset.h"
 
 #include "files/FileTestSupport.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +202,7 @@ TEST(Preset, DamagedPairLoadsNothing)
 // The shipped pairs lie next to the test executable, as they do next to the program.
 TEST(Preset, ShippedPresetsLoadWithinTheEntryLimits)
 {
-    const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const auto programDir = test::executableFolder();
     const MaxTableType limits = makeMaxTable();
     for (int p = 0; p < PresetCount; ++p) {
         SCOPED_TRACE(PresetFiles[p].gdt);

@@ -6,6 +6,7 @@
 #include "params/UnitConversion.h"
 
 #include "SimulatedPort.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +84,7 @@ TEST(ResetOnSimulator, TranscriptAndStoredValues)
 
         ParameterSet work;
         work.origins.setAll(Origin::Unit); // as the connection's read left them
-        ASSERT_EQ(loadPreset(2, std::filesystem::canonical("/proc/self/exe").parent_path(), c.firmware, work),
-                  PresetStatus::Loaded);
+        ASSERT_EQ(loadPreset(2, test::executableFolder(), c.firmware, work), PresetStatus::Loaded);
         const ParameterSet preset = work;
 
         LinkResetTarget target(rig.link, UnitProfile{UnitKind::Kind2, c.firmware}, work, rig.clock);
@@ -128,7 +128,7 @@ TEST(ResetOnSimulator, TranscriptAndStoredValues)
 // common block (dead band, pirouette settings, gain channels), as the unit stores them.
 TEST(ResetOnSimulator, ShippedPresetsReachTheUnit)
 {
-    const auto programDir = std::filesystem::canonical("/proc/self/exe").parent_path();
+    const auto programDir = test::executableFolder();
     for (const char *firmware : {" 0.5.0", " 0.3.8"})
         for (int p = 0; p < PresetCount; ++p) {
             SCOPED_TRACE(testing::Message() << PresetFiles[p].gdt << ", firmware '" << firmware << "'");

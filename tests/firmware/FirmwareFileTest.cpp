@@ -1,6 +1,7 @@
 #include "firmware/FirmwareFile.h"
 #include "firmware/FirmwarePacker.h"
 #include "firmware/ScrambleKey.h"
+#include "support/TestPaths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST(FirmwareFile, ShippedDemoFilesSuitKind2AndCarryTheirVersion)
 {
     // The copies beside the test program: the build puts assets/ there, whatever path the
     // compiler was given for this source.
-    const auto dir = std::filesystem::canonical("/proc/self/exe").parent_path() / "firmware";
+    const auto dir = test::executableFolder() / "firmware";
     const std::pair<const char *, const char *> demos[] = {
         {"KALM07_Kind2_0.4.9.dat", " 0.4.9"},
         {"KALM07_Kind2_0.5.0.dat", " 0.5.0"},

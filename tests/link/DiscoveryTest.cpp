@@ -161,7 +161,8 @@ TEST(Discovery, KeepsWhyEachFtdiPortCouldNotBeOpened)
                     {"/dev/ttyUSB3", Ftdi}}; // opens, nothing answers
     SerialLink link(port);
     std::vector<PortOpenFailure> failures;
-    EXPECT_EQ(findUnitPort(link, lister, {}, {}, &failures), std::nullopt);
+    // Device paths on every system: the COM-name rule is not what this test is about.
+    EXPECT_EQ(findUnitPort(link, lister, {}, DiscoveryOptions{false}, &failures), std::nullopt);
     const std::vector<PortOpenFailure> expected = {{"/dev/ttyUSB0", OpenFailure::Permission},
                                                    {"/dev/ttyUSB1", OpenFailure::Busy},
                                                    {"/dev/ttyUSB2", OpenFailure::Gone}};
@@ -184,7 +185,8 @@ TEST(Discovery, APortThatOpensAtTheSecondRateIsNoFailure)
     lister.ports = {{"/dev/ttyUSB0", Ftdi}};
     SerialLink link(port);
     std::vector<PortOpenFailure> failures;
-    EXPECT_EQ(findUnitPort(link, lister, {}, {}, &failures), std::nullopt);
+    // Device paths on every system: the COM-name rule is not what this test is about.
+    EXPECT_EQ(findUnitPort(link, lister, {}, DiscoveryOptions{false}, &failures), std::nullopt);
     EXPECT_EQ(port.opens, (Strings{"/dev/ttyUSB0@250000", "/dev/ttyUSB0@230400"}));
     EXPECT_TRUE(failures.empty());
 }

@@ -3,6 +3,7 @@
 #include "link/Identification.h"
 
 #include "SimulatedPort.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +68,14 @@ TEST(SimDiscovery, ExactBytesOfAConnection)
     VirtualClock clock;
     SimulatedBus bus(clock);
     UnitSimulator unit(unitConfig(UnitKind::Kind2, " 0.5.0"));
-    bus.addPort("/dev/ttyUSB0", SimulatedBus::ftdiBusId("EMPTY1")); // an adapter with nothing behind it
-    bus.addPort("/dev/ttyUSB1", SimulatedBus::ftdiBusId("A50285BI"), &unit);
+    // Port names as this system gives them (Windows discovery takes COM names only).
+    const std::string empty = test::adapterPortName(0), unitPort = test::adapterPortName(1);
+    bus.addPort(empty, SimulatedBus::ftdiBusId("EMPTY1")); // an adapter with nothing behind it
+    bus.addPort(unitPort, SimulatedBus::ftdiBusId("A50285BI"), &unit);
 
     const Found f = discover(bus);
-    EXPECT_EQ(f.port, "/dev/ttyUSB1");
-    EXPECT_EQ(bus.port().openLog(),
-              (Opens{{"/dev/ttyUSB0", 250000}, {"/dev/ttyUSB0", 230400}, {"/dev/ttyUSB1", 250000}}));
+    EXPECT_EQ(f.port, unitPort);
+    EXPECT_EQ(bus.port().openLog(), (Opens{{empty, 250000}, {empty, 230400}, {unitPort, 250000}}));
     const std::vector<Wire> expected = {
         {"\r\n", "", 250000},
         {"\r\n", "", 250000},

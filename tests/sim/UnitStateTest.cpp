@@ -1,5 +1,6 @@
 // The unit's memory kept between runs: text form, files, and what a loaded unit answers.
 #include "UnitSimulator.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -77,9 +78,8 @@ TEST(UnitState, MalformedTextIsRefused)
 
 TEST(UnitState, FileRoundTripRestoresWhatTheUnitAnswers)
 {
-    char dir[] = "/tmp/unit-state-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/unit.state";
+    const std::filesystem::path dir = test::makeScratchFolder("unit-state");
+    const std::string path = (dir / "unit.state").string();
 
     UnitSimulator first;
     ASSERT_EQ(first.answer("WROM A 0 0001 0002 0003 0004 0005 0006 0007 0008 0009 000A 000B\r\n"), "OK\r\n");
@@ -104,7 +104,7 @@ TEST(UnitState, FileRoundTripRestoresWhatTheUnitAnswers)
     EXPECT_TRUE(error.empty()) << "a missing file is a first run, not an error";
 
     std::remove(path.c_str());
-    rmdir(dir);
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // kalm07-sim in a child process for tests and benchmarks through real pseudo-terminals. Its
 // first stdout line is the VIREO_EXTRA_PORTS value of its ports. Killed (this child only)
 // when the object goes.
+#include "support/TestPaths.h"
+
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -10,14 +12,6 @@
 
 namespace vireo::test
 {
-
-inline std::string executableDir()
-{
-    char path[4096] = {};
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    const std::string exe(path, n > 0 ? static_cast<std::size_t>(n) : 0);
-    return exe.substr(0, exe.rfind('/'));
-}
 
 class SimProcess
 {
