@@ -55,7 +55,8 @@ protected:
     WinSerialPort port;
 };
 
-TEST_F(WinSerialPortOnUnit, ExchangeTimeOutAndPurge)
+// One test on the one unit: two at once on the same port would read each other's replies.
+TEST_F(WinSerialPortOnUnit, ExchangeTimeOutPurgeAndShortReply)
 {
     // An answer comes whole.
     ASSERT_TRUE(send(port, "PING\r\n"));
@@ -73,10 +74,7 @@ TEST_F(WinSerialPortOnUnit, ExchangeTimeOutAndPurge)
     EXPECT_EQ(port.readSome(&byte, 1, 100), 0u);
     ASSERT_TRUE(send(port, "PING\r\n"));
     EXPECT_EQ(readReply(port, 4, 2000), "OK\r\n");
-}
 
-TEST_F(WinSerialPortOnUnit, ReadsWhatIsWaitingWithoutWaitingForMore)
-{
     // Ask for more than the reply holds, with no time-out: the read returns the four bytes of
     // the reply instead of waiting for bytes that never come (a read that waited would hang
     // here until the test's own time-out).
@@ -85,6 +83,17 @@ TEST_F(WinSerialPortOnUnit, ReadsWhatIsWaitingWithoutWaitingForMore)
     std::uint8_t buffer[64];
     const std::size_t got = port.readSome(buffer, sizeof buffer, 0xFFFFFFFFu); // no time-out
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(buffer), got), "OK\r\n");
+
+    // The same before the reply is there: the read waits for its first byte and returns at the
+    // first pause after it, with what came.
+    ASSERT_TRUE(send(port, "PING\r\n"));
+    std::string reply;
+    while (reply.size() < 4) {
+        const std::size_t n = port.readSome(buffer, sizeof buffer, 0xFFFFFFFFu);
+        ASSERT_GT(n, 0u);
+        reply.append(reinterpret_cast<const char *>(buffer), n);
+    }
+    EXPECT_EQ(reply, "OK\r\n");
 }
 
 TEST(WinSerialPort, PortThatIsNotThereIsGone)
