@@ -8,18 +8,10 @@
 set(VIREO_WINDOWS_ROOT .)
 
 install(TARGETS vireo vireo-cli RUNTIME DESTINATION ${VIREO_WINDOWS_ROOT})
-foreach(dll ${VIREO_QT_DLLS})
-    if(NOT dll STREQUAL "Qt6Test")
-        install(FILES ${VIREO_QT_PREFIX}/bin/${dll}.dll DESTINATION ${VIREO_WINDOWS_ROOT})
-    endif()
+install(FILES ${VIREO_SHIPPED_DLLS} DESTINATION ${VIREO_WINDOWS_ROOT})
+foreach(plugin_dir platforms styles imageformats)
+    install(DIRECTORY ${VIREO_STAGED_DLLS}/${plugin_dir} DESTINATION ${VIREO_WINDOWS_ROOT})
 endforeach()
-foreach(plugin ${VIREO_QT_PLUGINS})
-    get_filename_component(plugin_dir ${plugin} DIRECTORY)
-    if(NOT plugin STREQUAL "platforms/qoffscreen")
-        install(FILES ${VIREO_QT_PREFIX}/plugins/${plugin}.dll DESTINATION ${plugin_dir})
-    endif()
-endforeach()
-install(FILES ${VIREO_RUNTIME_DLLS} DESTINATION ${VIREO_WINDOWS_ROOT})
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VIREO_WINDOWS_ROOT}
         PATTERN "*.py" EXCLUDE
