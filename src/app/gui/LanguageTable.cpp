@@ -159,6 +159,12 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
+    // The English file's Arial, and the dialog font of a Windows without Microsoft's fonts
+    // (Wine), where the system has neither: a sans serif of the same widths.
+    for (const char *family : {"Arial", "Tahoma", "MS Shell Dlg 2"})
+        QFont::insertSubstitutions(
+            QLatin1String(family),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI")});
 }
 
 } // namespace vireo
