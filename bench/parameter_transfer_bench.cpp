@@ -11,9 +11,9 @@
 // progress and display are no-ops.
 #include "BenchSim.h"
 #include "link/SerialLink.h"
-#include "platform/QtSerialPort.h"
 #include "params/BlockTransfer.h"
 #include "params/ParameterFlows.h"
+#include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>
 
