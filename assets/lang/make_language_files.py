@@ -512,6 +512,13 @@ ROWS += [
      "To shorten it: Device Manager, Ports (COM & LPT), this port (%4), Properties, Port Settings, "
      "Advanced, Latency Timer (msec) = 1; then plug the adapter in again."),
     ("CliPortLatency", None, "レイテンシタイマー %1 ms", "latency timer %1 ms"),
+    ("PortNoDriverMessage", None,
+     "ユニットが見つかりません。USBアダプタ（%1）は接続されていますが、ドライバがインストールされていません。#"
+     "FTDIのVCPドライバをインストールしてから（インターネットに接続していればWindows Updateが入れます）、"
+     "アダプタを挿し直して、もう一度CONNECTを押してください。",
+     "The unit was not found: the USB adapter (%1) is plugged in but has no driver.#"
+     "Install FTDI's VCP driver (Windows Update installs it when the PC is online), plug the adapter in "
+     "again and press CONNECT."),
     # Added: desktop (language menu, settings, small things).
     ("MenuLanguage", None, "言語(&L)", "&Language"),
     # The name of the file's language in that language, as the language menu lists it.

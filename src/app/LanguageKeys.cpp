@@ -391,6 +391,7 @@ constexpr LanguageKey Keys[] = {
     // Added: Windows (the FTDI driver's latency timer).
     S("UPDLatencyNote"),
     S("CliPortLatency"),
+    S("PortNoDriverMessage"),
     // Added: desktop (language menu, settings, small things).
     M("MenuLanguage"),
     S("LanguageName"),

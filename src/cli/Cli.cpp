@@ -244,7 +244,9 @@ private:
         json << "{\"ports\":[";
         bool first = true;
         for (const PortInfo &port : present) {
-            const std::string reason = p_.probePort ? p_.probePort(port.portName) : std::string();
+            const std::string reason = port.driverMissing ? std::string("no driver installed")
+                                       : p_.probePort     ? p_.probePort(port.portName)
+                                                          : std::string();
             const bool ftdi = isFtdiBusId(port.busId);
             if (o_.json) {
                 json << (first ? "" : ",") << "{\"port\":" << jsonString(port.portName)
@@ -256,7 +258,8 @@ private:
                     json << ",\"latencyTimerMs\":" << *port.latencyTimerMs;
                 json << "}";
             } else {
-                p_.out << port.portName << "  " << port.busId << "  "
+                p_.out << (port.driverMissing ? std::string("-") : port.portName) << "  " << port.busId
+                       << "  "
                        << (reason.empty() ? text("CliPortOpens")
                                           : fillIn(text("CliPortDoesNotOpen"), {reason}))
                        << (ftdi ? "" : "  " + text("CliPortNotFtdi"))

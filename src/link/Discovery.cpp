@@ -16,6 +16,12 @@ std::optional<std::string> findUnitPort(SerialLink &link, PortLister &ports, con
         link.closePort();
 
     for (const PortInfo &info : ports.presentPorts()) {
+        if (info.driverMissing) {
+            // Nothing to open; said when no unit is found.
+            if (openFailures)
+                openFailures->push_back({info.busId, OpenFailure::NoDriver});
+            continue;
+        }
         if (options.requireComPrefix && info.portName.rfind("COM", 0) != 0)
             continue;
         link.portName = info.portName;
@@ -65,6 +71,8 @@ adviceForOpenFailures(const std::vector<PortOpenFailure> &failures,
             return OpenFailureAdvice{"PortBusyMessage", f.portName, {}};
         case OpenFailure::Gone:
             return OpenFailureAdvice{"PortGoneMessage", f.portName, {}};
+        case OpenFailure::NoDriver:
+            return OpenFailureAdvice{"PortNoDriverMessage", f.portName, {}};
         case OpenFailure::None:
         case OpenFailure::Other:
             break;

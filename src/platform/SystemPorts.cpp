@@ -38,6 +38,8 @@ std::string describePortProblem(const std::string &portName)
         return "in use by another program";
     case OpenFailure::Gone:
         return "not present";
+    case OpenFailure::NoDriver:
+        return "no driver installed";
     default:
         return "cannot be opened";
     }
@@ -72,6 +74,8 @@ std::string describePortProblem(const std::string &portName)
         return "in use by another program";
     case OpenFailure::Gone:
         return "gone";
+    case OpenFailure::NoDriver:
+        return "no driver installed";
     default:
         return port.errorString().toStdString();
     }

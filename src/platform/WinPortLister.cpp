@@ -77,11 +77,45 @@ std::vector<PortDevice> presentPortDevices()
     return devices;
 }
 
+// FTDI adapters plugged in whose driver did not install: they have no port, and the user is
+// told to install the driver rather than that no unit answered.
+std::vector<PortInfo> ftdiAdaptersWithoutDriver()
+{
+    std::vector<PortInfo> adapters;
+    HDEVINFO set = SetupDiGetClassDevsW(nullptr, L"USB", nullptr, DIGCF_ALLCLASSES | DIGCF_PRESENT);
+    if (set == INVALID_HANDLE_VALUE)
+        return adapters;
+    SP_DEVINFO_DATA data{};
+    data.cbSize = sizeof data;
+    for (DWORD i = 0; SetupDiEnumDeviceInfo(set, i, &data); ++i) {
+        wchar_t id[MAX_DEVICE_ID_LEN + 1];
+        if (!SetupDiGetDeviceInstanceIdW(set, &data, id, MAX_DEVICE_ID_LEN + 1, nullptr))
+            continue;
+        PortInfo adapter;
+        adapter.busId = narrow(id);
+        if (adapter.busId.rfind("USB\\VID_0403&", 0) != 0)
+            continue;
+        ULONG status = 0, problem = 0;
+        if (CM_Get_DevNode_Status(&status, &problem, data.DevInst, 0) != CR_SUCCESS ||
+            !(status & DN_HAS_PROBLEM))
+            continue;
+        if (problem == CM_PROB_FAILED_INSTALL || problem == CM_PROB_NOT_CONFIGURED ||
+            problem == CM_PROB_REINSTALL) {
+            adapter.driverMissing = true;
+            adapters.push_back(std::move(adapter));
+        }
+    }
+    SetupDiDestroyDeviceInfoList(set);
+    return adapters;
+}
+
 } // namespace
 
 std::vector<PortInfo> WinPortLister::presentPorts()
 {
     std::vector<PortInfo> ports = portsFromDevices(presentPortDevices());
+    for (PortInfo &p : ftdiAdaptersWithoutDriver())
+        ports.push_back(std::move(p));
     const char *extra = std::getenv("VIREO_EXTRA_PORTS");
     for (PortInfo &p : parseExtraPorts(extra != nullptr ? extra : ""))
         ports.push_back(std::move(p));

@@ -14,6 +14,9 @@ struct PortInfo {
     // The adapter's latency timer in ms where its driver keeps one the user sets (Windows'
     // FTDI driver: Device Manager, Port Settings, Advanced); nothing elsewhere.
     std::optional<unsigned> latencyTimerMs = std::nullopt;
+    // An FTDI adapter that is plugged in but has no driver, so no port (Windows: its USB device
+    // reports that its driver failed to install). portName is empty; busId names the device.
+    bool driverMissing = false;
 };
 
 class PortLister

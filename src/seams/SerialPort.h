@@ -15,6 +15,7 @@ enum class OpenFailure {
     Permission, // the user may not open the device node
     Busy,       // another program holds it
     Gone,       // the device node is not there (any more)
+    NoDriver,   // the adapter is plugged in but its driver is not installed (Windows)
     Other,
 };
 

@@ -158,14 +158,17 @@ TEST(Discovery, KeepsWhyEachFtdiPortCouldNotBeOpened)
                     {"/dev/ttyUSB0", Ftdi},
                     {"/dev/ttyUSB1", Ftdi},
                     {"/dev/ttyUSB2", Ftdi},
-                    {"/dev/ttyUSB3", Ftdi}}; // opens, nothing answers
+                    {"/dev/ttyUSB3", Ftdi}, // opens, nothing answers
+                    // an adapter without its driver has no port to open
+                    {"", "USB\\VID_0403&PID_6001\\A5", std::nullopt, true}};
     SerialLink link(port);
     std::vector<PortOpenFailure> failures;
     // Device paths on every system: the COM-name rule is not what this test is about.
     EXPECT_EQ(findUnitPort(link, lister, {}, DiscoveryOptions{false}, &failures), std::nullopt);
     const std::vector<PortOpenFailure> expected = {{"/dev/ttyUSB0", OpenFailure::Permission},
                                                    {"/dev/ttyUSB1", OpenFailure::Busy},
-                                                   {"/dev/ttyUSB2", OpenFailure::Gone}};
+                                                   {"/dev/ttyUSB2", OpenFailure::Gone},
+                                                   {"USB\\VID_0403&PID_6001\\A5", OpenFailure::NoDriver}};
     EXPECT_EQ(failures, expected);
 }
 
@@ -220,6 +223,8 @@ TEST(Discovery, AdviceNamesThePortTheReasonAndTheWayOut)
          OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB9", ""}},
         {{{"/dev/ttyUSB0", OpenFailure::Busy}}, OpenFailureAdvice{"PortBusyMessage", "/dev/ttyUSB0", ""}},
         {{{"/dev/ttyUSB0", OpenFailure::Gone}}, OpenFailureAdvice{"PortGoneMessage", "/dev/ttyUSB0", ""}},
+        {{{"USB\\VID_0403&PID_6001\\A5", OpenFailure::NoDriver}},
+         OpenFailureAdvice{"PortNoDriverMessage", "USB\\VID_0403&PID_6001\\A5", ""}},
         // The first failure with a known reason is told.
         {{{"/dev/ttyUSB3", OpenFailure::Other},
           {"/dev/ttyUSB4", OpenFailure::Busy},
