@@ -12,6 +12,10 @@
 #include <exception>
 #include <string_view>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace vireo
 {
 
@@ -78,6 +82,14 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
 
 int printAnswer(const CommandLineAnswer &answer)
 {
+#ifdef _WIN32
+    // A window program has no console of its own: the answer goes to the console of the command
+    // prompt it was started from, unless its output was redirected.
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
     std::fputs(answer.output.toLocal8Bit().constData(), stdout);
     std::fputs(answer.error.toLocal8Bit().constData(), stderr);
     return answer.exitCode;
