@@ -280,5 +280,26 @@ TEST(ParameterFile, ReaderTakesWholeWordsUpTo256)
 #endif
 }
 
+#if !defined(_WIN32)
+// A save over an existing file keeps the file's permissions: a file the user shared with the
+// group, or kept to themselves, stays so after VIREO replaced it.
+TEST(ParameterFile, ReplacingKeepsTheOldFilesPermissions)
+{
+    ScratchDir dir;
+    const std::vector<std::uint8_t> replacement = {5, 6, 7, 8};
+    for (const ::mode_t mode : {::mode_t(0600), ::mode_t(0640), ::mode_t(0664), ::mode_t(0604)}) {
+        const auto path = dir / ("kept" + std::to_string(mode) + ".gdt");
+        test::writeBytes(path, {1, 2});
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(writeFileReplacing(path, replacement));
+        EXPECT_EQ(test::readBytes(path), replacement);
+        struct ::stat st {
+        };
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    }
+}
+#endif
+
 } // namespace
 } // namespace vireo

@@ -417,5 +417,37 @@ TEST(ParameterFlows, DialogsHaveTheirIconsButtonsAndFocus)
         EXPECT_EQ(&flowDialog(d.message), &d) << d.key;
 }
 
+// The unit copy follows the working values' origins: a record read from the unit is copied and
+// known, one that became unknown (a failed read) is no longer known, and one the user, a file
+// or a preset changed keeps the copy the unit gave before.
+TEST(ParameterFlows, UnitCopyFollowsTheOrigins)
+{
+    struct Case {
+        Origin origin;
+        bool knownBefore;
+        bool knownAfter;
+        bool copied;
+    };
+    const Case cases[] = {
+        {Origin::Unit, false, true, true},     {Origin::Unit, true, true, true},
+        {Origin::Unknown, true, false, false}, {Origin::Unknown, false, false, false},
+        {Origin::User, true, true, false},     {Origin::File, true, true, false},
+        {Origin::Preset, false, false, false},
+    };
+    for (const Case &c : cases) {
+        ParameterSet work;
+        AxisRecordTable cur{};
+        RecordKnown curKnown{};
+        work.axes[1][2].P() = 77;
+        cur[1][2].P() = 40;
+        work.origins.axes[1][2] = c.origin;
+        curKnown[1][2] = c.knownBefore;
+        takeUnitCopy(work, cur, curKnown);
+        EXPECT_EQ(curKnown[1][2], c.knownAfter) << static_cast<int>(c.origin);
+        EXPECT_EQ(cur[1][2].P(), c.copied ? 77 : 40) << static_cast<int>(c.origin);
+        EXPECT_FALSE(curKnown[0][0]); // the other records are left as they were
+    }
+}
+
 } // namespace
 } // namespace vireo
