@@ -9,7 +9,6 @@ namespace vireo
 namespace
 {
 
-constexpr std::string_view PresetModeSet2Firmware = " 0.5.0";
 // Common fields a format-2 preset supplies: DeadBand .. RxKind.
 constexpr std::size_t PresetCommonCount = 12;
 constexpr std::size_t PresetCommonOffset = 67;
@@ -95,7 +94,7 @@ bool applyPreset(int p, const PresetBlockImage &blocks, const WordImage &gdt, st
     }
 
     int decoded = 2;
-    if (versionAtLeast(firmware, PresetModeSet2Firmware)) {
+    if (hasExtraModeSet(firmware)) {
         decoded = 3;
         work.common.CondCh() = 0;
         work.common.SwashNeutral() = 0;

@@ -1,5 +1,7 @@
 #include "link/Identification.h"
 
+#include "link/UnitFeatures.h"
+
 #include <initializer_list>
 
 namespace vireo
@@ -38,7 +40,7 @@ void pirouetteGainEntry(ShapeBuilder &b, bool hidden)
     b.step(ShapeAction::SetTextKey, "Label70", hidden ? "PRSLabel4" : "PRSLabel3");
 }
 
-void shapeKind1(ShapeBuilder &b, std::string_view fw)
+void shapeKind1(ShapeBuilder &b, const UnitFeatures &f)
 {
     using A = ShapeAction;
     b.each(A::Hide, {"TabSheet8", "TabSheet9", "ResHeliSelectGroupBox"});
@@ -46,7 +48,7 @@ void shapeKind1(ShapeBuilder &b, std::string_view fw)
     b.numbered(A::Show, "StaticText", 66, 71);
     b.numbered(A::Show, "Label", 75, 80);
     b.each(A::Hide, {"StaticText32", "StaticText39", "StaticText40"});
-    if (versionLess(fw, " 1.0.5")) {
+    if (f.earlyKind1) {
         b.each(A::Enable,
                {"DBRadioGroup", "DB0RadioButton", "DB1RadioButton", "DB2RadioButton", "DB3RadioButton"});
         b.each(A::Disable, {"PirouGroup", "PirouUseCheckBox", "PirouDirCheckBox", "Label63", "Label70"});
@@ -54,23 +56,22 @@ void shapeKind1(ShapeBuilder &b, std::string_view fw)
         b.each(A::Disable,
                {"PirouCheckButton", "Edit25", "PirouGainSetButton", "ERingGroup", "ERingUseCheckBox"});
     } else {
-        pirouetteGainEntry(b, versionAtLeast(fw, " 2.0.5"));
+        pirouetteGainEntry(b, f.automaticPirouetteGain);
         b.each(A::Enable, {"PirouGroup", "ERingGroup"});
     }
-    if (versionAtLeast(fw, " 2.0.0"))
+    if (f.standardValuesOnConnect)
         b.step(A::ReadAllDefaults, {});
 }
 
-void shapeKind2(ShapeBuilder &b, std::string_view fw)
+void shapeKind2(ShapeBuilder &b, const UnitFeatures &f)
 {
     using A = ShapeAction;
     b.step(A::Show, "TabSheet8");
-    b.step(versionGreater(fw, " 0.2.5") ? A::Show : A::Hide, "TabSheet9");
-    pirouetteGainEntry(b, versionAtLeast(fw, " 0.3.4"));
-    b.each(versionGreater(fw, " 0.3.8") ? A::Show : A::Hide,
-           {"AxisControlSelectGroupBox", "Label105", "Label106", "AxisMode3AxisRadioButton",
-            "AxisMode1AxisRadioButton"});
-    const bool extraSet = versionAtLeast(fw, " 0.5.0");
+    b.step(f.receiverKind ? A::Show : A::Hide, "TabSheet9");
+    pirouetteGainEntry(b, f.automaticPirouetteGain);
+    b.each(f.axisModeSelector ? A::Show : A::Hide, {"AxisControlSelectGroupBox", "Label105", "Label106",
+                                                    "AxisMode3AxisRadioButton", "AxisMode1AxisRadioButton"});
+    const bool extraSet = f.extraModeSet;
     b.each(extraSet ? A::Enable : A::Disable,
            {"ExtraRadioButton", "CondSelChComboBox", "Label108", "SwashNarrowComboBox", "Label109"});
     if (!extraSet)
@@ -79,7 +80,8 @@ void shapeKind2(ShapeBuilder &b, std::string_view fw)
     b.numbered(A::Hide, "StaticText", 66, 71);
     b.numbered(A::Hide, "Label", 75, 80);
     b.each(A::Enable, {"PirouGroup", "ERingGroup"});
-    b.step(A::ReadAllDefaults, {});
+    if (f.standardValuesOnConnect)
+        b.step(A::ReadAllDefaults, {});
 }
 
 } // namespace
@@ -138,10 +140,11 @@ std::optional<Identification> decideIdentification(std::string_view upverReply, 
     } else {
         id.firmwareVersion = std::string(verReply.substr(0, 6));
         b.numbered(A::Show, "TabSheet", 2, 9);
+        const UnitFeatures features = unitFeatures(id.kind, id.firmwareVersion);
         if (id.kind == UnitKind::Kind1)
-            shapeKind1(b, id.firmwareVersion);
+            shapeKind1(b, features);
         else
-            shapeKind2(b, id.firmwareVersion);
+            shapeKind2(b, features);
     }
     b.step(A::SetText, "Label35", id.firmwareVersion);
     return id;

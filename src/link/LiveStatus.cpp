@@ -1,5 +1,6 @@
 #include "link/LiveStatus.h"
 
+#include "link/UnitFeatures.h"
 #include "seams/ConversionError.h"
 
 #include <algorithm>
@@ -10,17 +11,17 @@ namespace vireo
 
 std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::string_view firmwareVersion)
 {
-    const bool kind2 = kind == UnitKind::Kind2;
-    const int gyroCount = kind2 && versionAtLeast(firmwareVersion, " 0.2.7") ? 5 : 3;
+    const UnitFeatures features = unitFeatures(kind, firmwareVersion);
+    const int gyroCount = features.gyroInfoFields;
     std::vector<PollCommand> commands = {
         {"GINFO A\r\n", gyroCount, status.GyroInfo[AxisA].data()},
         {"GINFO E\r\n", gyroCount, status.GyroInfo[AxisE].data()},
         {"GINFO R\r\n", gyroCount, status.GyroInfo[AxisR].data()},
         {"CHDET\r\n", 3, status.ChannelDetect.data()},
     };
-    if (kind2 && versionAtLeast(firmwareVersion, " 0.5.0"))
+    if (features.channelDetect2)
         commands.push_back({"CHDET2\r\n", 1, &status.ChannelDetect2});
-    if (!kind2) {
+    if (features.volumeLimits) {
         commands.push_back({"VOLA A\r\n", 3, status.VolumeLimits[AxisA].data()});
         commands.push_back({"VOLA E\r\n", 3, status.VolumeLimits[AxisE].data()});
         commands.push_back({"VOLA R\r\n", 3, status.VolumeLimits[AxisR].data()});

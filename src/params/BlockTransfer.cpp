@@ -28,13 +28,14 @@ namespace
 // Fields the firmware does not carry hold fixed values after every common block read.
 void setUncarriedCommonFields(const UnitProfile &unit, CommonBlock &c)
 {
-    if (unit.kind == UnitKind::Kind1 && versionLess(unit.firmware, " 1.0.5")) {
+    const UnitFeatures features = unitFeatures(unit.kind, unit.firmware);
+    if (features.earlyKind1) {
         c.PirouUse() = 0;
         c.PirouDir() = 0;
         c.PirouGain() = 0;
         c.ERingOff() = 1;
     }
-    if (unit.kind == UnitKind::Kind2 && !versionGreater(unit.firmware, " 0.2.5"))
+    if (unit.kind == UnitKind::Kind2 && !features.receiverKind)
         c.RxKind() = 0;
 }
 

@@ -6,6 +6,7 @@
 // Records are fixed arrays of signed 16-bit words in wire/file field order, with named
 // accessors, so that a value list can be parsed straight into a record and the file and
 // wire code can iterate over the words.
+#include "link/UnitFeatures.h"
 #include "link/Version.h"
 
 #include <algorithm>
@@ -222,26 +223,6 @@ inline constexpr std::array<CommonFieldInfo, CommonFieldCount> CommonFields = {{
     {CommonField::SwashNeutral, "SwashNeutral", CommonCoding::None},
 }};
 
-// Which firmware carries how many common fields: the fields carried are always the first n.
-// Rows of one kind are tried in order; the last that applies counts.
-enum class VersionTest { Any, AtLeast, Greater };
-
-struct CommonCountRule {
-    UnitKind kind;
-    VersionTest test;
-    std::string_view threshold;
-    int count;
-};
-
-inline constexpr std::array<CommonCountRule, 6> CommonCountRules = {{
-    {UnitKind::Kind1, VersionTest::Any, "", 1},
-    {UnitKind::Kind1, VersionTest::AtLeast, " 1.0.5", 6},
-    {UnitKind::Kind2, VersionTest::Any, "", 11},
-    {UnitKind::Kind2, VersionTest::Greater, " 0.2.5", 12},
-    {UnitKind::Kind2, VersionTest::Greater, " 0.3.8", 13},
-    {UnitKind::Kind2, VersionTest::AtLeast, " 0.5.0", 15},
-}};
-
 // Number of common fields the unit of this kind and firmware carries (1, 6, 11, 12, 13 or 15).
 int commonValueCount(UnitKind kind, std::string_view firmware);
 inline bool commonFieldCarried(CommonField f, UnitKind kind, std::string_view firmware)
@@ -249,11 +230,10 @@ inline bool commonFieldCarried(CommonField f, UnitKind kind, std::string_view fi
     return static_cast<int>(f) < commonValueCount(kind, firmware);
 }
 
-// Mode set 2 exists in the unit from this firmware on.
-inline constexpr std::string_view ExtraModeSetFirmware = " 0.5.0";
+// Mode set 2 exists only from the firmware link/UnitFeatures.h names.
 inline bool modeSetAvailable(ModeSet k, std::string_view firmware)
 {
-    return k != 2 || versionAtLeast(firmware, ExtraModeSetFirmware);
+    return k != 2 || hasExtraModeSet(firmware);
 }
 
 // Dead band codes per radio button (none, 1 us, 2 us, 3 us) for each unit kind.
