@@ -13,6 +13,26 @@
 
 namespace vireo
 {
+namespace
+{
+
+// Why a port did not open, in the words vireo-cli ports uses; otherwise for the reasons that
+// need no more than the kind of failure.
+std::string failureWords(OpenFailure failure, const std::string &otherwise)
+{
+    switch (failure) {
+    case OpenFailure::Busy:
+        return "in use by another program";
+    case OpenFailure::Gone:
+        return "gone";
+    case OpenFailure::NoDriver:
+        return "no driver installed";
+    default:
+        return otherwise;
+    }
+}
+
+} // namespace
 
 #ifdef _WIN32
 
@@ -33,16 +53,7 @@ std::string describePortProblem(const std::string &portName)
         port.close();
         return {};
     }
-    switch (port.openFailure()) {
-    case OpenFailure::Busy:
-        return "in use by another program";
-    case OpenFailure::Gone:
-        return "not present";
-    case OpenFailure::NoDriver:
-        return "no driver installed";
-    default:
-        return "cannot be opened";
-    }
+    return failureWords(port.openFailure(), "cannot be opened");
 }
 
 #else
@@ -64,21 +75,13 @@ std::string describePortProblem(const std::string &portName)
         port.close();
         return {};
     }
-    switch (probeOpenFailure(portName)) {
-    case OpenFailure::Permission: {
+    const OpenFailure failure = probeOpenFailure(portName);
+    if (failure == OpenFailure::Permission) {
         const auto group = nodeGroup(portName);
         return group && group->readWrite ? "no permission (the group " + group->name + " may open it)"
                                          : std::string("no permission");
     }
-    case OpenFailure::Busy:
-        return "in use by another program";
-    case OpenFailure::Gone:
-        return "gone";
-    case OpenFailure::NoDriver:
-        return "no driver installed";
-    default:
-        return port.errorString().toStdString();
-    }
+    return failureWords(failure, port.errorString().toStdString());
 }
 
 #endif
