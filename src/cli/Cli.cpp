@@ -244,7 +244,7 @@ private:
         json << "{\"ports\":[";
         bool first = true;
         for (const PortInfo &port : present) {
-            const std::string reason = port.driverMissing ? std::string("no driver installed")
+            const std::string reason = port.driverMissing ? openFailureWords(OpenFailure::NoDriver, {})
                                        : p_.probePort     ? p_.probePort(port.portName)
                                                           : std::string();
             const bool ftdi = isFtdiBusId(port.busId);

@@ -121,9 +121,11 @@ private:
 
 std::uint32_t estimatedTransferSeconds(std::size_t blocks, std::uint32_t baud, unsigned latencyMs)
 {
-    // A block: the block command, its number and its data, each answered by one byte.
+    // A block: the block command, its 4-byte number and its data with the checksum, each
+    // answered by one byte.
     constexpr std::uint64_t RepliesPerBlock = 3;
-    constexpr std::uint64_t BytesPerBlock = 1 + 4 + FirmwareBlockSize + RepliesPerBlock;
+    constexpr std::uint64_t BytesPerBlock =
+        LoaderBlockCommand.length + 4 + (FirmwareBlockSize + 1) + RepliesPerBlock;
     const std::uint64_t lineUs = baud == 0 ? 0 : BytesPerBlock * 10 * 1'000'000 / baud;
     const std::uint64_t blockUs = lineUs + RepliesPerBlock * latencyMs * 1000ull;
     return static_cast<std::uint32_t>((blocks * blockUs + 500'000) / 1'000'000);

@@ -72,4 +72,18 @@ bool servedByFtdiDriver(std::string_view sysRoot, std::string_view ttyName)
     return name == "ftdi_sio";
 }
 
+std::string openFailureWords(OpenFailure failure, const std::string &otherwise)
+{
+    switch (failure) {
+    case OpenFailure::Busy:
+        return "in use by another program";
+    case OpenFailure::Gone:
+        return "gone";
+    case OpenFailure::NoDriver:
+        return "no driver installed";
+    default:
+        return otherwise;
+    }
+}
+
 } // namespace vireo

@@ -19,6 +19,10 @@ struct NodeGroup {
     bool readWrite = false; // members of the group may read and write the node
 };
 
+// Why a port did not open, in the words vireo-cli ports uses, for the reasons that need no more
+// than their kind (in use, gone, no driver); otherwise for the rest.
+std::string openFailureWords(OpenFailure failure, const std::string &otherwise);
+
 // The group that owns the device node; nothing when the node cannot be looked at.
 std::optional<NodeGroup> nodeGroup(const std::string &path);
 

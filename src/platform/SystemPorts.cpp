@@ -1,10 +1,11 @@
 #include "platform/SystemPorts.h"
 
+#include "link/PortAccess.h"
+
 #ifdef _WIN32
 #include "platform/WinPortLister.h"
 #include "platform/WinSerialPort.h"
 #else
-#include "link/PortAccess.h"
 #include "platform/QtPortLister.h"
 #include "platform/QtSerialPort.h"
 
@@ -13,27 +14,6 @@
 
 namespace vireo
 {
-namespace
-{
-
-// Why a port did not open, in the words vireo-cli ports uses; otherwise for the reasons that
-// need no more than the kind of failure.
-std::string failureWords(OpenFailure failure, const std::string &otherwise)
-{
-    switch (failure) {
-    case OpenFailure::Busy:
-        return "in use by another program";
-    case OpenFailure::Gone:
-        return "gone";
-    case OpenFailure::NoDriver:
-        return "no driver installed";
-    default:
-        return otherwise;
-    }
-}
-
-} // namespace
-
 #ifdef _WIN32
 
 std::unique_ptr<SerialPort> makeSystemSerialPort()
@@ -53,7 +33,7 @@ std::string describePortProblem(const std::string &portName)
         port.close();
         return {};
     }
-    return failureWords(port.openFailure(), "cannot be opened");
+    return openFailureWords(port.openFailure(), "cannot be opened");
 }
 
 #else
@@ -81,7 +61,7 @@ std::string describePortProblem(const std::string &portName)
         return group && group->readWrite ? "no permission (the group " + group->name + " may open it)"
                                          : std::string("no permission");
     }
-    return failureWords(failure, port.errorString().toStdString());
+    return openFailureWords(failure, port.errorString().toStdString());
 }
 
 #endif

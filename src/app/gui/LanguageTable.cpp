@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -125,18 +128,35 @@ QString multiLineText(const QString &text)
     return qs(multiLineCaption(text.toStdU16String()));
 }
 
+namespace
+{
+
+// The Japanese families the language files name (those of older Windows), with the IPA font of
+// the same widths that stands in for each where the system lacks it (Linux).
+struct OlderJapaneseFamily {
+    const char16_t *name;
+    const char16_t *ipaSubstitute;
+};
+constexpr OlderJapaneseFamily OlderJapaneseFamilies[] = {
+    {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
+    {u"ＭＳ ゴシック", u"IPAGothic"},
+    {u"ＭＳ ＵＩ Ｇｏｔｈｉｃ", u"IPAPGothic"},
+    {u"MS PGothic", u"IPAPGothic"},
+    {u"MS Gothic", u"IPAGothic"},
+    {u"MS UI Gothic", u"IPAPGothic"},
+};
+
+} // namespace
+
 QString uiFontFamily(const QString &family)
 {
 #ifdef _WIN32
-    // The language file names the Japanese fonts of older Windows; Windows 10 and 11 draw their
-    // own Japanese interface in Yu Gothic UI, and not every Windows has the older ones.
-    static const QStringList older = {QStringLiteral("ＭＳ Ｐゴシック"),
-                                      QStringLiteral("ＭＳ ゴシック"),
-                                      QStringLiteral("ＭＳ ＵＩ Ｇｏｔｈｉｃ"),
-                                      QStringLiteral("MS PGothic"),
-                                      QStringLiteral("MS Gothic"),
-                                      QStringLiteral("MS UI Gothic")};
-    if (older.contains(family)) {
+    // Windows 10 and 11 draw their own Japanese interface in Yu Gothic UI, and not every Windows
+    // has the older families.
+    const bool older =
+        std::any_of(std::begin(OlderJapaneseFamilies), std::end(OlderJapaneseFamilies),
+                    [&](const OlderJapaneseFamily &f) { return family == QString::fromUtf16(f.name); });
+    if (older) {
         static const QString preferred = [] {
             const QStringList installed = QFontDatabase::families();
             for (const char *name : {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic"})
@@ -153,12 +173,8 @@ QString uiFontFamily(const QString &family)
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ＵＩ Ｇｏｔｈｉｃ"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"));
+    for (const OlderJapaneseFamily &f : OlderJapaneseFamilies)
+        QFont::insertSubstitution(QString::fromUtf16(f.name), QString::fromUtf16(f.ipaSubstitute));
     // The English file's Arial, and the dialog font of a Windows without Microsoft's fonts
     // (Wine), where the system has neither: a sans serif of the same widths.
     for (const char *family : {"Arial", "Tahoma", "MS Shell Dlg 2"})
