@@ -10,9 +10,9 @@
 // parts, ratio = time / floor, bytes. The flows run without a window: dialogs answer Yes,
 // progress and display are no-ops.
 #include "BenchSim.h"
+#include "flows/ParameterFlows.h"
 #include "link/SerialLink.h"
 #include "params/BlockTransfer.h"
-#include "params/ParameterFlows.h"
 #include "platform/QtSerialPort.h"
 
 #include <QCoreApplication>

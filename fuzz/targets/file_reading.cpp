@@ -12,9 +12,9 @@
 //                  zero file of the firmware size (flags, then the last blocks of the image).
 #include "FuzzSupport.h"
 #include "files/ParameterFile.h"
-#include "files/ParameterFileFlows.h"
 #include "files/Preset.h"
 #include "firmware/FirmwareFile.h"
+#include "flows/ParameterFileFlows.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,11 +2,12 @@
 
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
+#include "common/Text.h"
 #include "files/Backup.h"
 #include "files/FileNames.h"
 #include "files/ParameterFile.h"
-#include "files/ParameterFileFlows.h"
 #include "firmware/FirmwareFile.h"
+#include "flows/ParameterFileFlows.h"
 #include "link/Discovery.h"
 #include "link/LiveStatus.h"
 #include "params/SendCheck.h"
@@ -117,15 +118,6 @@ std::string jsonString(std::string_view s)
             out += c;
     }
     return out + "\"";
-}
-
-// A "#"-separated text of the language file as lines.
-std::string lines(std::string text)
-{
-    for (char &c : text)
-        if (c == '#')
-            c = '\n';
-    return text;
 }
 
 constexpr std::array<std::string_view, AxisCount> AxisNames = {"AIL", "ELE", "RUD"};
@@ -669,7 +661,7 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
     if (o.command.empty() || o.command == "help") {
         const CommandInfo *about = o.args.empty() ? nullptr : findCommand(o.args[0]);
         (o.help || o.command == "help" ? platform.out : platform.err)
-            << lines(texts.text(about ? about->helpKey : "CliHelp")) << "\n";
+            << withLineBreaks(texts.text(about ? about->helpKey : "CliHelp")) << "\n";
         return o.help || o.command == "help" ? ExitOk : ExitUsage;
     }
     if (!command) {
@@ -677,7 +669,7 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
         return ExitUsage;
     }
     if (o.help) {
-        platform.out << lines(texts.text(command->helpKey)) << "\n";
+        platform.out << withLineBreaks(texts.text(command->helpKey)) << "\n";
         return ExitOk;
     }
     if (o.args.size() != command->args || (o.output && command->name != "read") ||

@@ -6,7 +6,7 @@
 // Exit status: 0 success; 1 the unit or the link failed, or the user declined; 2 bad usage or
 // a bad file. Messages go to err in the chosen language, data to out (one JSON document with
 // --json).
-#include "app/UserFolders.h"
+#include "common/UserFolders.h"
 #include "seams/Clock.h"
 #include "seams/PortLister.h"
 #include "seams/SerialPort.h"

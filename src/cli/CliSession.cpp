@@ -1,5 +1,6 @@
 #include "cli/CliSession.h"
 
+#include "common/Text.h"
 #include "files/Backup.h"
 #include "files/FileNames.h"
 #include "link/Discovery.h"

@@ -4,10 +4,10 @@
 // --yes or typed), its progress is a line on stderr, and it shows nothing else.
 #include "cli/Cli.h"
 #include "cli/CliTexts.h"
-#include "files/ResetFlow.h"
-#include "firmware/UpdateFlow.h"
-#include "link/ConnectFlow.h"
-#include "params/ParameterFlows.h"
+#include "flows/ConnectFlow.h"
+#include "flows/ParameterFlows.h"
+#include "flows/ResetFlow.h"
+#include "flows/UpdateFlow.h"
 
 #include <cstdint>
 #include <set>

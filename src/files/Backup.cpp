@@ -1,5 +1,7 @@
 #include "files/Backup.h"
 
+#include "common/Paths.h"
+#include "common/Text.h"
 #include "files/ParameterFile.h"
 #include "params/SendCheck.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Backups before the flows that overwrite the unit's values (RESET, the firmware update): the
 // working values written exactly as File > Save writes them, into the backup folder the front
-// end gives (app/UserFolders.h), under a name with the date, time, unit kind and firmware.
-#include "app/UserFolders.h"
+// end gives (common/UserFolders.h), under a name with the date, time, unit kind and firmware.
+#include "common/UserFolders.h"
 #include "files/FileNames.h"
 #include "params/ParameterSet.h"
 #include "params/SendCheck.h"

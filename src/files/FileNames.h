@@ -1,6 +1,5 @@
 #pragma once
 // Names and dialog texts of parameter files.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,9 +29,5 @@ std::string proposedParameterFileName(const LocalDateTime &when);
 // The name as typed, with ".gdt" appended unless its last four characters already are
 // ".gdt" in any letter case.
 std::string withParameterExtension(std::string name);
-
-// A language text with "%1", "%2", ... replaced by the values in order; a value whose mark the
-// text lacks (a language file of an older release) is appended after a blank.
-std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values);
 
 } // namespace vireo

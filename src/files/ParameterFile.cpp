@@ -1,4 +1,5 @@
 #include "files/ParameterFile.h"
+#include "common/Paths.h"
 
 #include <cerrno>
 #include <fstream>
@@ -211,17 +212,6 @@ bool loadParameterImage(const WordImage &image, ParameterSet &work)
     if (layout.commonCount > 0)
         markLoaded(work.origins.common, Origin::File, layout.commonCount == CommonFieldCount);
     return true;
-}
-
-std::filesystem::path pathFromUtf8(const std::string &utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string utf8FromPath(const std::filesystem::path &path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 namespace

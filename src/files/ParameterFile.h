@@ -99,8 +99,4 @@ bool writeFileReplacing(const std::filesystem::path &path, std::span<const std::
 // Removes the temporary files that killed saves left in dir; the number removed.
 int removeStaleSaveFiles(const std::filesystem::path &dir);
 
-// A UTF-8 path text (as the dialogs give it) as a path of this platform, and back.
-std::filesystem::path pathFromUtf8(const std::string &utf8);
-std::string utf8FromPath(const std::filesystem::path &path);
-
 } // namespace vireo

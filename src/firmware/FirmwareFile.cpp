@@ -1,5 +1,6 @@
 #include "firmware/FirmwareFile.h"
 
+#include "common/Paths.h"
 #include "firmware/ScrambleKey.h"
 
 #include <algorithm>
@@ -9,16 +10,6 @@
 
 namespace vireo
 {
-
-namespace
-{
-
-std::filesystem::path pathFromUtf8(const std::string &name)
-{
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t *>(name.data()), name.size()));
-}
-
-} // namespace
 
 std::size_t FirmwareFile::flaggedBlockCount() const
 {

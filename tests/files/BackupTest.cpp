@@ -20,7 +20,7 @@ void knowAll(ParameterSet &s, Origin o)
     s.origins.common = o;
 }
 
-// The folder comes from the front end (app/UserFolders.h, tested there).
+// The folder comes from the front end (common/UserFolders.h, tested there).
 TEST(Backup, Name)
 {
     const LocalDateTime when{12, 10, 14, 32, 2026};

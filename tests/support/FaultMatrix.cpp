@@ -2,9 +2,9 @@
 
 #include "SimulatedPort.h"
 #include "UnitSimulator.h"
-#include "app/gui/TForm1.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
+#include "gui/window/TForm1.h"
 #include "params/UnitConversion.h"
 #include "seams/VirtualClock.h"
 #include "support/RecordingDialogs.h"

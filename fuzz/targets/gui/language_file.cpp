@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 #include "app/LanguageFields.h"
 #include "app/LanguageKeys.h"
-#include "app/gui/LanguageTable.h"
+#include "gui/window/LanguageTable.h"
 #include "seams/ConversionError.h"
 
 #include <QApplication>

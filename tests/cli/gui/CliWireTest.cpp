@@ -1,12 +1,12 @@
 // vireo-cli and the window put the same bytes on the wire for the same action: each runs
 // against a unit of its own, and the CLI's commands are the window's connection followed by
 // the window's action.
-#include "app/gui/LanguageTable.h"
-#include "app/gui/RunFolders.h"
 #include "cli/Cli.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
-#include "link/gui/LinkWindowFixture.h"
+#include "gui/link/LinkWindowFixture.h"
+#include "gui/window/LanguageTable.h"
+#include "gui/window/RunFolders.h"
 #include "support/SimProcess.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // The window as it runs in production: QSerialPort and the port list with VIREO_EXTRA_PORTS,
 // against kalm07-sim through kernel pseudo-terminals.
-#include "app/gui/TForm1.h"
+#include "gui/window/TForm1.h"
 #include "platform/QtPortLister.h"
 #include "platform/QtSerialPort.h"
 #include "seams/VirtualClock.h"

@@ -1,0 +1,17 @@
+#include "common/Paths.h"
+
+namespace vireo
+{
+
+std::filesystem::path pathFromUtf8(const std::string &utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8FromPath(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace vireo
