@@ -168,7 +168,7 @@ inline double bareRoundTripS(int pings = 400)
     std::vector<double> s;
     for (int i = 0; i < pings; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        link.pingUnit();
+        (void)link.pingUnit();
         s.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(s.size() / 2), s.end());

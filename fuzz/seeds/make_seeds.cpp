@@ -255,7 +255,7 @@ void identificationSeeds()
                 SerialLink link(port);
                 link.baudRate = c.baudBit ? 230400 : 250000;
                 if (mode == 1) {
-                    link.openPort();
+                    (void)link.openPort();
                     identifyUnit(link);
                 } else {
                     struct Listed : PortLister {
@@ -295,7 +295,7 @@ void liveStatusSeeds()
                    1}; // two ticks
         RecordingPort port(unit, s);
         SerialLink link(port);
-        link.openPort();
+        (void)link.openPort();
         LiveStatus status;
         pollLiveStatus(link, status, c.kind, c.firmware);
         pollLiveStatus(link, status, c.kind, c.firmware);
@@ -325,7 +325,7 @@ void blockTransferSeeds()
             0};
         RecordingPort port(unit, s);
         SerialLink link(port);
-        link.openPort();
+        (void)link.openPort();
         ParameterSet work = sampleSet();
         AxisRecordTable def{};
         int count = 0;
@@ -334,11 +334,12 @@ void blockTransferSeeds()
             ++count;
             const Selector group = selectors[selector];
             if (kindOfOp == 0)
-                readGroup(link, profile, group, k, work);
-            else if (kindOfOp == 1)
-                readDefaults(link, group, k, def);
-            else
-                writeGroup(link, profile, group, k, work);
+                (void)readGroup(link, profile, group, k, work);
+            else if (kindOfOp == 1) {
+                RecordKnown scratchKnown{};
+                (void)readDefaults(link, group, k, def, scratchKnown);
+            } else
+                (void)writeGroup(link, profile, group, k, work);
         };
         op(2, 0, 1); // WROM A 1
         op(0, 0, 1); // RROM A 1
@@ -348,7 +349,8 @@ void blockTransferSeeds()
         op(1, 1, 0); // RDEF E 0
         op(2, 4, 0); // WROM Z
         s[1] = static_cast<std::uint8_t>(count);
-        readAllDefaults(link, profile, work, def);
+        RecordKnown scratchKnown{};
+        readAllDefaults(link, profile, work, def, scratchKnown);
         writeSeed("block_transfer", c.name, s);
     }
 }
@@ -494,7 +496,7 @@ void firmwareSeeds()
         RecordingPort port(unit, s);
         SerialLink link(port);
         link.baudRate = c.setup & 2 ? 230400 : 250000;
-        link.openPort();
+        (void)link.openPort();
         const UpdateOutcome outcome = transferFirmware(link, c.kind, *file, {});
         if ((outcome == UpdateOutcome::Complete) != (fileKind == c.kind))
             throw std::runtime_error(std::string("unexpected transfer outcome for ") + c.name);
@@ -661,7 +663,7 @@ void unitSimulatorSeeds()
         };
         SerialLink link(port);
         link.baudRate = c.kind == UnitKind::Kind1 && c.firmware ? 230400 : 250000;
-        link.openPort();
+        (void)link.openPort();
         if (c.update) {
             const auto file = vireo::fuzz::transferImage(c.kind, 3, 9);
             transferFirmware(link, c.kind, *file, {});
@@ -669,12 +671,12 @@ void unitSimulatorSeeds()
             const Identification id = identifyUnit(link).value_or(Identification{});
             const UnitProfile profile{id.kind, id.firmwareVersion};
             ParameterSet work = sampleSet();
-            readGroup(link, profile, Selector::A, 0, work);
-            readGroup(link, profile, Selector::C, 0, work);
-            writeGroup(link, profile, Selector::R, 1, work);
+            (void)readGroup(link, profile, Selector::A, 0, work);
+            (void)readGroup(link, profile, Selector::C, 0, work);
+            (void)writeGroup(link, profile, Selector::R, 1, work);
             LiveStatus status;
             pollLiveStatus(link, status, id.kind, id.firmwareVersion);
-            link.exchange("RESET\r\n", 4, 5000);
+            (void)link.exchange("RESET\r\n", 4, 5000);
         }
         writeSeed("unit_simulator", c.name, s);
     }

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzPort port(input);
     SerialLink link(port);
     port.guardReads(link.ReplyBuffer().data(), SerialLink::ReplyBufferSize - 1);
-    link.openPort();
+    (void)link.openPort();
 
     ParameterSet work = patternedSet();
     AxisRecordTable def = patternedSet().axes;
@@ -100,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         case 1:
             try {
-                ok = readDefaults(link, group, k, def);
+                RecordKnown scratchKnown{};
+                ok = readDefaults(link, group, k, def, scratchKnown);
             } catch (const ConversionError &) {
                 ok = false;
             }
@@ -111,13 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                         FUZZ_CHECK(def[a][m] == defBefore[a][m]);
             break;
         case 2:
-            writeGroup(link, unit, group, k, work);
+            (void)writeGroup(link, unit, group, k, work);
             FUZZ_CHECK(work == workBefore);
             break;
         }
     }
     try {
-        readAllDefaults(link, unit, work, def);
+        RecordKnown scratchKnown{};
+        readAllDefaults(link, unit, work, def, scratchKnown);
     } catch (const ConversionError &) {
     }
     return 0;

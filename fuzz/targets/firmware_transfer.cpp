@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SerialLink link(port);
     port.guardReads(link.ReplyBuffer().data(), SerialLink::ReplyBufferSize - 1);
     link.baudRate = setup & 2 ? 230400 : 250000;
-    link.openPort();
+    (void)link.openPort();
 
     int lastProgress = 0;
     TransferEvents events;

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     case 1: {
         link.baudRate = baud;
-        link.openPort();
+        (void)link.openPort();
         checkIdentification(identifyUnit(link));
         break;
     }

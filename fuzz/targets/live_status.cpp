@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzPort port(input);
     SerialLink link(port);
     port.guardReads(link.ReplyBuffer().data(), SerialLink::ReplyBufferSize - 1);
-    link.openPort();
+    (void)link.openPort();
 
     LiveStatus status;
     for (int t = 0; t < ticks; ++t) {

@@ -12,6 +12,7 @@
 #include "FuzzSupport.h"
 #include "link/DeviceActions.h"
 #include "link/SerialLink.h"
+#include "link/UnitProtocol.h"
 #include "seams/ConversionError.h"
 
 namespace
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SerialLink link(port);
     port.guardReads(link.ReplyBuffer().data(), SerialLink::ReplyBufferSize - 1);
     link.portName = "fuzz";
-    link.openPort();
+    (void)link.openPort();
 
     for (int steps = 0; !input.empty() && steps < 64; ++steps) {
         const std::uint8_t op = input.byte();
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 // Up to well past the 409 fields the buffer can hold.
                 const int count = input.byte() + (op & 0x80 ? 200 : 0);
                 std::vector<std::int16_t> values(static_cast<std::size_t>(count), 0x1234);
-                link.parseValueList(count, values.data());
+                vireo::parseValueList(link, count, values.data());
                 break;
             }
             case 3:
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 FUZZ_CHECK(port.writes() == writesBefore);
                 break;
             case 7:
-                link.openPort();
+                (void)link.openPort();
                 break;
             }
         } catch (const vireo::ConversionError &) {

@@ -1,4 +1,5 @@
 #include "cli/CliSession.h"
+#include "link/UnitProtocol.h"
 
 #include "common/Text.h"
 #include "files/Backup.h"
@@ -65,11 +66,7 @@ MsgButton CliDialogs::message(const MessageRequest &request)
 CliSession::CliSession(CliPlatform &p, PortLister &ports, const CliTexts &t, bool yes)
     : platform(p), texts(t), cliDialogs(p, t, yes), serialLink(p.port), portLister(ports)
 {
-    // As the window sets its link: a failed exchange is followed by a ping, never inside the
-    // firmware transfer, whose loader must not see one.
-    serialLink.baudRate = SerialLink::DefaultBaud;
-    serialLink.readTimeoutMs = 0xFFFFFFFFu;
-    serialLink.lossCheck = [this] { return !updating; };
+    setUpLink(serialLink, [this] { return !updating; });
 }
 
 void CliSession::disconnectUnit()

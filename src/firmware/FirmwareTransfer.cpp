@@ -1,5 +1,7 @@
 #include "firmware/FirmwareTransfer.h"
 
+#include "link/UnitProtocol.h"
+
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -137,11 +139,13 @@ UpdateOutcome transferFirmware(SerialLink &link, UnitKind kind, const FirmwareFi
     if (!firmwareSuitsUnit(file, kind))
         return UpdateOutcome::FileUnsuitable;
 
-    link.exchange(StartLoaderCommand, StartLoaderReplyLength, StartLoaderTimeoutMs);
+    (void)send(link, unit_command::StartLoader); // its answer is not examined
     if (link.baudRate == SerialLink::DefaultBaud && kind == UnitKind::Kind1) {
         link.closePort();
         link.baudRate = LoaderBaudKind1;
-        link.openPort();
+        // A port that does not open again at the loader's rate leaves nothing to talk to.
+        if (!link.openPort())
+            return UpdateOutcome::Failed;
     }
     return LoaderSession(link, file, events).run();
 }

@@ -24,10 +24,6 @@ struct LoaderExchange {
     std::uint32_t timeoutMs;
 };
 
-inline constexpr std::string_view StartLoaderCommand = "UPDATE\r\n";
-inline constexpr std::size_t StartLoaderReplyLength = 4; // not examined
-inline constexpr std::uint32_t StartLoaderTimeoutMs = 500;
-
 // Sync, command 0x11 with 1024, command 0x11 with 1022 (arguments 32-bit big-endian), begin.
 inline constexpr std::array<LoaderExchange, 6> LoaderHandshake = {{
     {{0x15}, 1, 0x00, 500},

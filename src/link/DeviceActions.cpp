@@ -1,17 +1,19 @@
 #include "link/DeviceActions.h"
 
+#include "link/UnitProtocol.h"
+
 namespace vireo
 {
 
 bool resetUnit(SerialLink &link)
 {
     // Only the unit's "OK" says it has reset; anything else may mean it has not.
-    return link.exchange("RESET\r\n", 4, 5000) && link.replyText() == "OK\r\n";
+    return sendAcknowledged(link, unit_command::Reset);
 }
 
 bool checkPirouette(SerialLink &link)
 {
-    return link.exchange("PIROU\r\n", 4, 1000) && link.replyText() == "OK\r\n";
+    return sendAcknowledged(link, unit_command::PirouetteCheck);
 }
 
 } // namespace vireo

@@ -1,4 +1,5 @@
 #include "link/Discovery.h"
+#include "link/UnitProtocol.h"
 
 namespace vireo
 {
@@ -39,8 +40,9 @@ std::optional<std::string> findUnitPort(SerialLink &link, PortLister &ports, con
             if (openFailures && !openFailures->empty() && openFailures->back().portName == info.portName)
                 openFailures->pop_back(); // it opened after all
             // Two bare line ends flush whatever half-typed line the unit may hold.
-            link.exchange("\r\n", 0, 1000);
-            link.exchange("\r\n", 0, 100);
+            // Nothing is awaited: each ends when its time-out has passed.
+            (void)send(link, unit_command::FlushLine);
+            (void)send(link, unit_command::FlushLineAgain);
             if (link.pingUnit()) {
                 if (!identify || identify())
                     return info.portName;

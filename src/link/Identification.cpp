@@ -1,4 +1,5 @@
 #include "link/Identification.h"
+#include "link/UnitProtocol.h"
 
 #include "link/UnitFeatures.h"
 
@@ -154,9 +155,9 @@ std::optional<Identification> identifyUnit(SerialLink &link)
 {
     // Both answers are judged by their text whatever their exchange reported: a loader's
     // six-byte "0000\r\n" ends the eight-byte wait by time-out.
-    link.exchange("UPVER\r\n", 7, 500, LossCheck::Off);
+    (void)send(link, unit_command::AppVersion);
     const std::string upver(link.replyText());
-    link.exchange("VER\r\n", 8, 500, LossCheck::Off);
+    (void)send(link, unit_command::Version);
     return decideIdentification(upver, link.replyText(), link.baudRate);
 }
 

@@ -1,6 +1,7 @@
 #include "link/LiveStatus.h"
 
 #include "link/UnitFeatures.h"
+#include "link/UnitProtocol.h"
 #include "seams/ConversionError.h"
 
 #include <algorithm>
@@ -14,17 +15,17 @@ std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::st
     const UnitFeatures features = unitFeatures(kind, firmwareVersion);
     const int gyroCount = features.gyroInfoFields;
     std::vector<PollCommand> commands = {
-        {"GINFO A\r\n", gyroCount, status.GyroInfo[AxisA].data()},
-        {"GINFO E\r\n", gyroCount, status.GyroInfo[AxisE].data()},
-        {"GINFO R\r\n", gyroCount, status.GyroInfo[AxisR].data()},
-        {"CHDET\r\n", 3, status.ChannelDetect.data()},
+        {GyroInfoCommandA, gyroCount, status.GyroInfo[AxisA].data()},
+        {GyroInfoCommandE, gyroCount, status.GyroInfo[AxisE].data()},
+        {GyroInfoCommandR, gyroCount, status.GyroInfo[AxisR].data()},
+        {ChannelDetectCommand, ChannelDetectFields, status.ChannelDetect.data()},
     };
     if (features.channelDetect2)
-        commands.push_back({"CHDET2\r\n", 1, &status.ChannelDetect2});
+        commands.push_back({ChannelDetect2Command, 1, &status.ChannelDetect2});
     if (features.volumeLimits) {
-        commands.push_back({"VOLA A\r\n", 3, status.VolumeLimits[AxisA].data()});
-        commands.push_back({"VOLA E\r\n", 3, status.VolumeLimits[AxisE].data()});
-        commands.push_back({"VOLA R\r\n", 3, status.VolumeLimits[AxisR].data()});
+        commands.push_back({VolumeLimitsCommandA, VolumeLimitsFields, status.VolumeLimits[AxisA].data()});
+        commands.push_back({VolumeLimitsCommandE, VolumeLimitsFields, status.VolumeLimits[AxisE].data()});
+        commands.push_back({VolumeLimitsCommandR, VolumeLimitsFields, status.VolumeLimits[AxisR].data()});
     }
     return commands;
 }
@@ -33,7 +34,7 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
                           std::string_view firmwareVersion)
 {
     for (const PollCommand &c : pollCommands(status, kind, firmwareVersion)) {
-        if (!link.exchange(c.line, static_cast<std::size_t>(5 * c.count + 1), PollTimeoutMs)) {
+        if (!link.exchange(c.line, statusReplyLength(c.count), StatusTimeoutMs)) {
             if (link.lost())
                 return PollResult::Lost;
             continue;
@@ -42,7 +43,7 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
         std::copy_n(c.dest, c.count, values.begin());
         try {
             // A field without its separator would leave an old value on the page as if new.
-            link.parseValueList(c.count, values.data(), SerialLink::FieldWithoutSeparator::IsGarbled);
+            parseValueList(link, c.count, values.data());
         } catch (const ConversionError &) {
             return PollResult::Garbled;
         }

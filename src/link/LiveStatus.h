@@ -37,8 +37,6 @@ struct PollCommand {
     std::int16_t *dest; // where they go
 };
 
-inline constexpr std::uint32_t PollTimeoutMs = 5000;
-
 // The poll of one tick, in order, for this unit.
 std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::string_view firmwareVersion);
 

@@ -1,26 +1,11 @@
 #include "params/BlockTransfer.h"
 
-#include "seams/ConversionError.h"
+#include "link/UnitProtocol.h"
 
 #include <algorithm>
 
 namespace vireo
 {
-
-void parseAllFields(const SerialLink &link, int n, std::int16_t *dest)
-{
-    const auto &buffer = link.ReplyBuffer();
-    for (int i = 0; i < n; ++i) {
-        const std::size_t offset = static_cast<std::size_t>(i) * 5;
-        std::string_view field(reinterpret_cast<const char *>(buffer.data() + offset),
-                               std::min<std::size_t>(5, buffer.size() - offset));
-        field = field.substr(0, std::min(field.size(), field.find('\0')));
-        // A field without its separator is as garbled as one with a stray character; letting it
-        // through would commit a value that never came from the unit.
-        if (!parseValueField(field, dest[i]))
-            throw ConversionError("'" + std::string(field) + "' is not a valid value field");
-    }
-}
 
 namespace
 {
@@ -41,7 +26,7 @@ void setUncarriedCommonFields(const UnitProfile &unit, CommonBlock &c)
 
 bool exchangeLine(SerialLink &link, const std::string &line, std::size_t replyLength)
 {
-    return link.exchange(line, replyLength, BlockTimeoutMs);
+    return link.exchange(line, replyLength, RecordTimeoutMs);
 }
 
 } // namespace
@@ -55,9 +40,9 @@ template <class Record>
 bool readRecord(SerialLink &link, const std::string &line, int n, Record &fresh, Origin &origin)
 {
     origin = Origin::Unknown;
-    if (!exchangeLine(link, line, valueListReplyLength(n)))
+    if (!exchangeLine(link, line, recordReplyLength(n)))
         return false;
-    parseAllFields(link, n, fresh.words.data());
+    parseValueList(link, n, fresh.words.data());
     return true;
 }
 
@@ -89,12 +74,6 @@ bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSe
     return true;
 }
 
-bool readDefaults(SerialLink &link, Selector axis, ModeSet k, AxisRecordTable &def)
-{
-    RecordKnown known{};
-    return readDefaults(link, axis, k, def, known);
-}
-
 bool readDefaults(SerialLink &link, Selector axis, ModeSet k, AxisRecordTable &def, RecordKnown &known)
 {
     if (!isAxis(axis))
@@ -102,10 +81,10 @@ bool readDefaults(SerialLink &link, Selector axis, ModeSet k, AxisRecordTable &d
     const auto a = static_cast<std::size_t>(axisIndex(axis));
     const auto m = static_cast<std::size_t>(k);
     known[a][m] = false;
-    if (!exchangeLine(link, defaultsCommandLine(axis, k), valueListReplyLength(AxisFieldCount)))
+    if (!exchangeLine(link, defaultsCommandLine(axis, k), recordReplyLength(AxisFieldCount)))
         return false;
     AxisRecord fresh{};
-    parseAllFields(link, AxisFieldCount, fresh.words.data());
+    parseValueList(link, AxisFieldCount, fresh.words.data());
     def[a][m] = axisFromUnit(axis, fresh);
     known[a][m] = true;
     return true;
@@ -140,16 +119,10 @@ bool writeGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeS
         break;
     }
     // Only the unit's "OK" says the record is stored; "NG", noise or a short answer do not.
-    if (!exchangeLine(link, line, WriteReplyLength) || link.replyText() != WriteAcknowledgement)
+    if (!exchangeLine(link, line, WriteReplyLength) || link.replyText() != Acknowledgement)
         return false;
     work.origins.of(group, k) = Origin::Unit;
     return true;
-}
-
-void readAllDefaults(SerialLink &link, const UnitProfile &unit, ParameterSet &work, AxisRecordTable &def)
-{
-    RecordKnown known{};
-    readAllDefaults(link, unit, work, def, known);
 }
 
 void readAllDefaults(SerialLink &link, const UnitProfile &unit, ParameterSet &work, AxisRecordTable &def,
@@ -158,7 +131,7 @@ void readAllDefaults(SerialLink &link, const UnitProfile &unit, ParameterSet &wo
     for (Selector axis : AxisSelectors)
         for (ModeSet k = 0; k < ModeSetCount; ++k)
             readDefaults(link, axis, k, def, known);
-    readGroup(link, unit, Selector::C, 0, work);
+    (void)readGroup(link, unit, Selector::C, 0, work);
 }
 
 } // namespace vireo

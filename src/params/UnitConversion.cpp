@@ -149,42 +149,21 @@ bool groupInUnit(Selector group, ModeSet k, const UnitProfile &unit)
 namespace
 {
 
-std::string commandHead(std::string_view keyword, Selector group, ModeSet k)
-{
-    std::string line(keyword);
-    line += ' ';
-    line += static_cast<char>(group);
-    line += ' ';
-    line += static_cast<char>('0' + k);
-    return line;
-}
-
 } // namespace
 
 std::string readCommandLine(Selector group, ModeSet k)
 {
-    return commandHead("RROM", group, k) + "\r\n";
-}
-std::string defaultsCommandLine(Selector axis, ModeSet k)
-{
-    return commandHead("RDEF", axis, k) + "\r\n";
+    return recordCommandLine(ReadRecordVerb, static_cast<char>(group), k);
 }
 
-std::string wireHex(std::int16_t value)
+std::string defaultsCommandLine(Selector axis, ModeSet k)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    const auto u = static_cast<std::uint16_t>(value);
-    return {digits[(u >> 12) & 0xF], digits[(u >> 8) & 0xF], digits[(u >> 4) & 0xF], digits[u & 0xF]};
+    return recordCommandLine(ReadDefaultsVerb, static_cast<char>(axis), k);
 }
 
 std::string writeCommandLine(Selector group, ModeSet k, const std::int16_t *words, int n)
 {
-    std::string line = commandHead("WROM", group, k);
-    for (int i = 0; i < n; ++i) {
-        line += ' ';
-        line += wireHex(words[i]);
-    }
-    return line + "\r\n";
+    return recordCommandLine(WriteRecordVerb, static_cast<char>(group), k, words, n);
 }
 
 } // namespace vireo

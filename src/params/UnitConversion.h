@@ -2,6 +2,7 @@
 // Conversions between the program's units (what is shown and typed) and the unit's own
 // units (what goes over the wire), and the command lines of the parameter blocks. Pure
 // integer arithmetic: division truncates toward zero, stored words wrap to 16 bits.
+#include "link/UnitProtocol.h"
 #include "params/ParameterSet.h"
 
 #include <cstdint>
@@ -52,16 +53,5 @@ std::string readCommandLine(Selector group, ModeSet k);
 std::string defaultsCommandLine(Selector axis, ModeSet k);
 // "WROM A 0 0064 ...\r\n": each of the n words as a blank and four upper-case hex digits.
 std::string writeCommandLine(Selector group, ModeSet k, const std::int16_t *words, int n);
-
-// Four upper-case hexadecimal digits of the 16-bit two's complement (-1 -> "FFFF").
-std::string wireHex(std::int16_t value);
-
-// Reply lengths: a value list of n fields and four more bytes; four bytes after a write.
-constexpr std::size_t valueListReplyLength(int n)
-{
-    return 5 * static_cast<std::size_t>(n) + 5;
-}
-inline constexpr std::size_t WriteReplyLength = 4;
-inline constexpr std::uint32_t BlockTimeoutMs = 5000;
 
 } // namespace vireo

@@ -19,7 +19,7 @@ struct SimRig {
     explicit SimRig(const char *firmware) : unit(config(firmware)), port(unit, clock), link(port)
     {
         link.portName = "sim";
-        link.openPort();
+        EXPECT_TRUE(link.openPort());
     }
     static UnitConfig config(const char *firmware)
     {

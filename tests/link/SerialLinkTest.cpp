@@ -1,4 +1,5 @@
 #include "link/SerialLink.h"
+#include "link/UnitProtocol.h"
 #include "seams/ConversionError.h"
 
 #include "link/ScriptedPort.h"
@@ -65,7 +66,7 @@ TEST_F(LinkFixture, ExchangeAssemblesExactlyTheAwaitedReply)
 TEST_F(LinkFixture, NoReplyAwaitedOnlyWrites)
 {
     answer = {{0, "junk"}};
-    link.exchange("\r\n", 0, 1000);
+    (void)link.exchange("\r\n", 0, 1000);
     EXPECT_EQ(port.writes, std::vector<std::string>{"\r\n"});
     EXPECT_TRUE(port.readTimeouts.empty());
     EXPECT_EQ(link.replyText(), "");
@@ -187,13 +188,12 @@ TEST(LinkLoss, AFailedExchangeIsCheckedWithAPing)
         const std::string sent = c.rrom.empty() || c.refuseWrites ? "" : c.rrom[0].bytes;
         EXPECT_EQ(link.replyText(), sent);
         EXPECT_EQ(link.received(), sent.size());
-        EXPECT_EQ(link.readTimeoutMs, 5000u);
 
         // Lost: every exchange fails at once and sends nothing, until the port is opened again.
         port.refuseWrites = false;
         port.writes.clear();
         const std::int64_t before = port.nowMs;
-        link.exchange("GINFO A\r\n", 16, 5000);
+        (void)link.exchange("GINFO A\r\n", 16, 5000);
         EXPECT_EQ(port.writes.empty(), c.lost);
         EXPECT_EQ(link.pingUnit(), !c.lost && !c.ping.empty() && c.ping[0].bytes == "OK\r\n");
         if (c.lost) {
@@ -218,9 +218,9 @@ TEST(ValueList, ParsesHexFieldsOfFiveBytes)
     const Case cases[] = {
         {"FFFF 7FFF 00A0\r\n", {-1, 32767, 160}, false},
         {"8000 0000 ffff\r\n", {-32768, 0, -1}, false},
-        {"abcd\r\n", {static_cast<std::int16_t>(0xABCD), 7, 7}, false},
-        {"12 0 0001 0002\r\n", {0x12, 1, 2}, false}, // a shorter text ends at its separator
-        {"123456 0001\r\n", {7, 6, 1}, false},       // a field without separator keeps its value
+        {"abcd\r\n", {static_cast<std::int16_t>(0xABCD), 7, 7}, true}, // fields missing from a short reply
+        {"12 0 0001 0002\r\n", {0x12, 1, 2}, false},                   // a shorter text ends at its separator
+        {"123456 0001\r\n", {7, 7, 7}, true}, // a field without its separator is garbled
         {"00G1 0001 0002\r\n", {7, 7, 7}, true},
         {" 001 0001 0002\r\n", {7, 7, 7}, true}, // empty text
         {"0001 -001 0002\r\n", {1, 7, 7}, true},
@@ -236,9 +236,9 @@ TEST(ValueList, ParsesHexFieldsOfFiveBytes)
         ASSERT_TRUE(link.exchange("GINFO A\r\n", c.reply.size(), 5000));
         std::int16_t values[3] = {7, 7, 7};
         if (c.throws)
-            EXPECT_THROW(link.parseValueList(3, values), ConversionError);
+            EXPECT_THROW(parseValueList(link, 3, values), ConversionError);
         else
-            link.parseValueList(3, values);
+            parseValueList(link, 3, values);
         EXPECT_EQ(std::vector<std::int16_t>(values, values + 3), c.expected);
     }
 }

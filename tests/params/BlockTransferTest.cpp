@@ -111,7 +111,8 @@ TEST_F(BlockTransferTest, ExtraModeSetNeedsFirmware050ButDefaultsAlwaysAsk)
     EXPECT_EQ(exchanges, 0);
     EXPECT_EQ(work.axis(Selector::E, 2).words[0], 42);
 
-    EXPECT_TRUE(readDefaults(link, Selector::E, 2, def));
+    RecordKnown scratchKnown{};
+    EXPECT_TRUE(readDefaults(link, Selector::E, 2, def, scratchKnown));
     EXPECT_EQ(port.written, std::vector<std::string>{"RDEF E 2\r\n"});
     EXPECT_EQ(def[Elevator][2].P(), 1);
     EXPECT_EQ(def[Elevator][2].HLD(), 15);
@@ -251,7 +252,8 @@ TEST_F(BlockTransferTest, ReadAllDefaultsRunsNineRecordsThenCommon)
                 {"0001", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009", "000A", "000B"});
         return std::string(); // the common block read fails and is ignored
     };
-    readAllDefaults(link, {UnitKind::Kind2, " 0.3.8"}, work, def);
+    RecordKnown scratchKnown{};
+    readAllDefaults(link, {UnitKind::Kind2, " 0.3.8"}, work, def, scratchKnown);
     const std::vector<std::string> expected = {"RDEF A 0\r\n", "RDEF A 1\r\n", "RDEF A 2\r\n", "RDEF E 0\r\n",
                                                "RDEF E 1\r\n", "RDEF E 2\r\n", "RDEF R 0\r\n", "RDEF R 1\r\n",
                                                "RDEF R 2\r\n", "RROM C 0\r\n"};

@@ -64,7 +64,7 @@ protected:
     {
         link.portName = "sim";
         link.baudRate = GetParam().kind == UnitKind::Kind1 ? 230400 : 250000;
-        link.openPort();
+        EXPECT_TRUE(link.openPort());
     }
     UnitProfile profile() const { return {GetParam().kind, GetParam().firmware}; }
 
@@ -112,8 +112,8 @@ TEST_P(TransferOnSimulator, LinesOnTheWire)
     unit.clearTranscript();
     for (Selector axis : AxisSelectors)
         for (ModeSet k = 0; k < ModeSetCount; ++k)
-            readGroup(link, u, axis, k, p);
-    readGroup(link, u, Selector::C, 0, p);
+            (void)readGroup(link, u, axis, k, p);
+    (void)readGroup(link, u, Selector::C, 0, p);
 
     std::vector<std::string> expected;
     const bool extra = versionAtLeast(u.firmware, " 0.5.0");
@@ -148,7 +148,7 @@ TEST(TransferOnSimulatorUnits, UnitStoresItsOwnUnits)
     UnitSimulator unit(unitConfig(UnitKind::Kind2, " 0.5.0"));
     SimulatedPort port(unit, clock);
     SerialLink link(port);
-    link.openPort();
+    EXPECT_TRUE(link.openPort());
     const UnitProfile u{UnitKind::Kind2, " 0.5.0"};
     ParameterSet p;
     p.axis(Selector::A, 0).words = {100, 50, 20, 30, 5, 0, 0, 0, 100, 80, 30};

@@ -136,8 +136,8 @@ TEST(UnitConversion, CommandLinesAndWireNumbers)
     EXPECT_EQ(writeCommandLine(Selector::G, 0, words, 0), "WROM G 0\r\n");
     EXPECT_EQ(readCommandLine(Selector::C, 0), "RROM C 0\r\n");
     EXPECT_EQ(defaultsCommandLine(Selector::R, 1), "RDEF R 1\r\n");
-    EXPECT_EQ(valueListReplyLength(1), 10u);
-    EXPECT_EQ(valueListReplyLength(11), 60u);
+    EXPECT_EQ(recordReplyLength(1), 10u);
+    EXPECT_EQ(recordReplyLength(11), 60u);
 }
 
 TEST(UnitConversion, DeadBandCodesOfBothKindsMapToOneButton)

@@ -191,8 +191,8 @@ TEST(SimulatedPortRates, UnitIsSilentAtARateItDoesNotListenAt)
         link.portName = "COM7";
         link.baudRate = c.baud;
         ASSERT_TRUE(link.openPort());
-        link.exchange("\r\n", 0, 1000);
-        link.exchange("\r\n", 0, 100);
+        (void)link.exchange("\r\n", 0, 1000);
+        (void)link.exchange("\r\n", 0, 100);
         EXPECT_EQ(link.pingUnit(), c.answers)
             << static_cast<int>(c.kind) << " " << c.loaderOnly << " " << c.baud;
         EXPECT_EQ(unit.transcript().back().heard, c.answers);

@@ -27,8 +27,8 @@ bool ping(SerialLink &link, std::uint32_t baud)
     link.baudRate = baud;
     if (!link.openPort())
         return false;
-    link.exchange("\r\n", 0, 1000);
-    link.exchange("\r\n", 0, 100);
+    (void)link.exchange("\r\n", 0, 1000);
+    (void)link.exchange("\r\n", 0, 100);
     return link.pingUnit();
 }
 
@@ -50,7 +50,7 @@ TEST(SimulatedUpdate, Kind1LoaderTakesAFullImageAt230400)
     EXPECT_FALSE(link.exchange("VER\r\n", 8, 500)) << "six bytes end the eight-byte wait by time-out";
     EXPECT_EQ(link.replyText(), "0000\r\n");
 
-    link.exchange("UPDATE\r\n", 4, 500);
+    (void)link.exchange("UPDATE\r\n", 4, 500);
     link.closePort();
     link.baudRate = 230400;
     ASSERT_TRUE(link.openPort());

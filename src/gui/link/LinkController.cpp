@@ -1,4 +1,5 @@
 #include "gui/link/LinkController.h"
+#include "link/UnitProtocol.h"
 
 #include "app/FlowGuard.h"
 #include "flows/ConnectFlow.h"
@@ -211,11 +212,7 @@ void LinkController::attachView()
 
 void LinkController::setSerialDefaults()
 {
-    link.baudRate = SerialLink::DefaultBaud;
-    link.readTimeoutMs = 0xFFFFFFFFu;
-    // A failed exchange is followed by a ping, so a unit that has gone ends the running flow
-    // at once; never inside the firmware transfer, whose loader must not see a ping.
-    link.lossCheck = [this] { return !shell_.Updating; };
+    setUpLink(link, [this] { return !shell_.Updating; });
 }
 
 void LinkController::applyShapeStep(const ShapeStep &step)

@@ -1,6 +1,7 @@
 // Connecting and disconnecting through the window: what the window shows afterwards, what
 // went over the wire, and which boxes appear.
 #include "gui/link/LinkWindowFixture.h"
+#include "link/UnitProtocol.h"
 #include "widgets/PageControl.h"
 
 #include <QComboBox>
@@ -218,7 +219,7 @@ TEST_F(ConnectWindowTest, FaultsWhileConnecting)
     };
     // One time-out and the ping after it, plus discovery's unanswered pings before the unit's:
     // the empty port at both rates and, for a Kind1 unit, its own port at 250000.
-    const std::int64_t longestFreeze = PollTimeoutMs + 200 + 3 * 200;
+    const std::int64_t longestFreeze = StatusTimeoutMs + 200 + 3 * 200;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         start(c.config);

@@ -1,6 +1,7 @@
 // The polling tick through the window: lamps, the ping that notices a lost unit, the poll by
 // kind and version, and the GAIN CONTROL STATUS page.
 #include "gui/link/LinkWindowFixture.h"
+#include "link/UnitProtocol.h"
 #include "widgets/StaticText.h"
 
 #include <map>
@@ -133,7 +134,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
             frozen = meter.longestMs();
         }
         script.verify();
-        EXPECT_LE(frozen, PollTimeoutMs + 200);
+        EXPECT_LE(frozen, StatusTimeoutMs + 200);
         EXPECT_FALSE(form->Connected);
         EXPECT_FALSE(shown("LEDGreenImage"));
         EXPECT_FALSE(bus->port().isOpen());
