@@ -32,9 +32,8 @@ void checkIdentification(const std::optional<Identification> &found)
     FUZZ_CHECK(v == LoaderVersion || (v.size() == 6 && v[0] == ' ' && isDigit(v[1]) && v[2] == '.' &&
                                       isDigit(v[3]) && v[4] == '.' && isDigit(v[5])));
     FUZZ_CHECK(!id.loaderOnly || id.firmwareVersion == LoaderVersion);
-    FUZZ_CHECK(!id.shape.empty());
-    FUZZ_CHECK(id.shape.back().action == ShapeAction::SetText);
-    FUZZ_CHECK(id.shape.back().arg == id.firmwareVersion);
+    // A unit with application firmware carries at least one common field.
+    FUZZ_CHECK(id.loaderOnly || id.features.commonFieldCount > 0);
 }
 
 class ListedPorts : public PortLister

@@ -113,7 +113,6 @@ public:
     AxisRecordTable &defValues() override { return def; }
     RecordKnown &defKnown() override { return defKnown_; }
     void setIdentity(const Identification &id) override;
-    void applyShapeStep(const ShapeStep &) override {}
     void stopPolling() override {}
     void startPolling() override {}
     void markConnected() override { isConnected = true; }

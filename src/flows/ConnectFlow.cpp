@@ -79,14 +79,10 @@ bool identifyConnectedUnit(ConnectFlowHost &host)
         return false;
     }
     host.setIdentity(*id);
-    for (const ShapeStep &step : id->shape) {
-        if (step.action == ShapeAction::ErrorBox)
-            host.dialogs().message({MsgIcon::Error, step.arg, host.text(step.arg), Ok, Ok});
-        else if (step.action == ShapeAction::ReadAllDefaults)
-            readStandardValuesOnConnect(host);
-        else
-            host.applyShapeStep(step);
-    }
+    if (id->loaderOnly) // no application firmware: only an update can help
+        reportLinkFault(host, "FirmwareErrorMessage", MsgIcon::Error);
+    else if (id->features.standardValuesOnConnect)
+        readStandardValuesOnConnect(host);
     return true;
 }
 

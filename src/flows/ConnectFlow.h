@@ -31,11 +31,10 @@ public:
     virtual RecordKnown &defKnown() = 0;
     virtual UnitProfile unitProfile() = 0;
 
-    // The unit identified itself: its kind and firmware are now the connected unit's.
+    // The unit identified itself: its kind, firmware and features are now the connected unit's,
+    // and the front end shows what this unit has (the window: its pages, options and captions).
+    // The loader box and the read of the standard values that follow are the flow's own.
     virtual void setIdentity(const Identification &id) = 0;
-    // A step of the window's shape for this unit (show, hide, enable, captions, pages); the
-    // boxes and the read of the standard values are the flow's own.
-    virtual void applyShapeStep(const ShapeStep &step) = 0;
 
     virtual void stopPolling() = 0;
     virtual void startPolling() = 0;

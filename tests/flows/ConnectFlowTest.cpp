@@ -37,7 +37,6 @@ public:
         kind_ = id.kind;
         firmware_ = id.firmwareVersion;
     }
-    void applyShapeStep(const ShapeStep &) override {}
     void stopPolling() override {}
     void startPolling() override {}
     void forgetUnitValues() override { defKnown_ = {}; }

@@ -3,11 +3,11 @@
 
 #include "app/FlowGuard.h"
 #include "flows/ConnectFlow.h"
+#include "gui/link/WindowShape.h"
 #include "gui/window/BusyFlow.h"
 #include "gui/window/WindowText.h"
 #include "link/DeviceActions.h"
 #include "link/Discovery.h"
-#include "link/Identification.h"
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
 
@@ -180,8 +180,9 @@ public:
     {
         c_.unitKind = id.kind;
         c_.FirmwareVersion = id.firmwareVersion;
+        for (const ShapeStep &step : windowShape(id))
+            c_.applyShapeStep(step);
     }
-    void applyShapeStep(const ShapeStep &step) override { c_.applyShapeStep(step); }
 
     void stopPolling() override { c_.Timer2->stop(); }
     void startPolling() override { c_.Timer2->start(); }
@@ -253,9 +254,6 @@ void LinkController::applyShapeStep(const ShapeStep &step)
         if (shapeControl(c.buttons, step.control)->isChecked())
             shapeControl(c.buttons, step.arg)->setChecked(true);
         break;
-    case ShapeAction::ErrorBox:
-    case ShapeAction::ReadAllDefaults:
-        break; // the connect flow's own steps (flows/ConnectFlow.h)
     }
 }
 
