@@ -155,6 +155,16 @@ TEST(CliCore, Invocations)
          [](UnitSimulator &u) { u.store().axes[1][1][4] = 31; }},
         {{"--json", "monitor", "--count", "2"}, ExitOk, at("0") + at("500"), ""},
         {{"--json", "monitor", "--count", "1"}, ExitOk, at("0"), ""},
+        // The window's message names CONNECT; the terminal names the command to run.
+        {{"monitor", "--count", "3"},
+         ExitFailed,
+         "",
+         "The unit no longer answers, so the connection was closed. Check the USB cable and the power of the "
+         "unit, "
+         "then run vireo-cli info again.",
+         nullptr,
+         {},
+         [](UnitSimulator &u) { u.addFault("GINFO:disconnect"); }},
     };
     for (const Case &c : cases) {
         Cli cli;
