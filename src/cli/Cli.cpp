@@ -13,6 +13,7 @@
 #include "params/ChangeReview.h"
 #include "params/SendCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -1007,7 +1008,7 @@ private:
         return line.str();
     }
 
-    // One JSON object a tick: the time since the first tick, then per axis the lit mode lamp,
+    // One JSON object a tick: when it began, since the first tick, then per axis the lit mode lamp,
     // the gains and the volume limits, as numbers (null where the page shows none).
     std::string statusJson(const StatusView &view, std::int64_t ms) const
     {
@@ -1041,6 +1042,7 @@ private:
         for (int n = 0; !o_.count || n < *o_.count; ++n) {
             if (p_.interrupted())
                 break;
+            const std::int64_t tickStart = p_.clock.nowMs();
             const StatusTick tick =
                 runStatusTick(s().serialLink, status, garbled, s().kind, s().firmware, axisMode);
             if (tick.lost) {
@@ -1050,13 +1052,17 @@ private:
             if (tick.reportGarbled)
                 say(text("LinkStatusGarbledMessage"));
             if (tick.view) {
-                p_.out << (o_.json ? statusJson(*tick.view, p_.clock.nowMs() - start)
-                                   : statusLine(*tick.view))
+                p_.out << (o_.json ? statusJson(*tick.view, tickStart - start) : statusLine(*tick.view))
                        << "\n";
                 p_.out.flush();
             }
-            if (!o_.count || n + 1 < *o_.count)
-                p_.clock.waitWithEvents(500);
+            // Ticks every half second from the first, as the window's timer fires; one that ran
+            // past its successor's time gives way to the next one after.
+            if (!o_.count || n + 1 < *o_.count) {
+                const std::int64_t now = p_.clock.nowMs();
+                const std::int64_t next = start + ((now - start) / 500 + 1) * 500;
+                p_.clock.waitWithEvents(static_cast<int>(next - now));
+            }
         }
         return ExitOk;
     }
