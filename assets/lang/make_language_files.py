@@ -608,30 +608,32 @@ ROWS += [
      "  ports                 シリアルポートの一覧と、開けるかどうか#"
      "  info                  ユニットを探して、ポート・通信速度・種類・ファームウェアを表示#"
      "  read -o ファイル      ユニットの設定値をすべて読み込み、ファイルに保存#"
-     "  write ファイル [--yes]  ファイルの設定値をユニットに書き込み、読み直して確認#"
-     "  show ファイル         ファイルの設定値を表で表示#"
-     "  diff A B              AとB（ファイルまたは unit）の違いを表示#"
+     "  write ファイル [--yes] [--dry-run]  変わる値を示し、ファイルの設定値をユニットに書き込み、読み直して確認#"
+     "  set 名前=値 ... [--yes] [--dry-run]  ユニットの設定値を名前で変える（変わる値を示し、書き込み、読み直して確認）#"
+     "  show ファイル [--raw]  ファイルの設定値を画面と同じ言葉で表示（--raw は保存されている数値）#"
+     "  diff A B              AとB（ファイルまたは unit）の違いを表示（違いがあれば終了コード1）#"
      "  reset プリセット [--yes]  リセット（先にバックアップ）#"
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
-     "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示#"
+     "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示（--json では1回ごとに1行のJSON）#"
      "#"
-     "終了コード: 0 成功、1 ユニットか通信の失敗または中止、2 使い方かファイルの誤り。#"
-     "各コマンドの説明: vireo-cli コマンド --help",
+     "終了コード: 0 成功、1 ユニットか通信の失敗または中止（diff では違いあり）、2 使い方かファイルの誤り。#"
+     "vireo-cli --version でバージョンを表示します。各コマンドの説明: vireo-cli コマンド --help",
      "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] COMMAND [ARGS]#"
      "#"
      "Commands:#"
      "  ports                 the serial ports and whether they can be opened#"
      "  info                  find the unit; its port, baud rate, kind, firmware and loader#"
      "  read -o FILE          read every value of the unit and save them to FILE#"
-     "  write FILE [--yes]    write FILE to the unit, read back and compare#"
-     "  show FILE             the values of FILE as a table#"
-     "  diff A B              what differs between A and B (files, or unit for the unit)#"
+     "  write FILE [--yes] [--dry-run]  what changes, then write FILE to the unit, read back and compare#"
+     "  set NAME=VALUE ... [--yes] [--dry-run]  change values of the unit by name (what changes, write, read back)#"
+     "  show FILE [--raw]     the values of FILE in the window's words (--raw: the stored numbers)#"
+     "  diff A B              what differs between A and B (files, or unit for the unit); exit 1 if anything#"
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
-     "  monitor [--count N]   the live gain-control status twice a second#"
+     "  monitor [--count N]   the live gain-control status twice a second (--json: one JSON line a tick)#"
      "#"
-     "Exit status: 0 success, 1 the unit or the link failed or you declined, 2 bad usage or file.#"
-     "Each command: vireo-cli COMMAND --help"),
+     "Exit status: 0 success, 1 the unit or the link failed or you declined (diff: differences), 2 bad usage or file.#"
+     "vireo-cli --version prints the version. Each command: vireo-cli COMMAND --help"),
     ("CliHelpPorts", None,
      "使い方: vireo-cli ports#シリアルポートごとに、パス、バスID、開けるかどうか（開けない理由）を表示します。#環境変数で追加したポート（シミュレータなど）も含みます。",
      "Usage: vireo-cli ports#Every serial port with its path, its bus id and whether it can be opened (and why not).#Ports added through the environment (a simulator, say) are included."),
@@ -642,14 +644,14 @@ ROWS += [
      "使い方: vireo-cli [--port パス] read -o ファイル#CONNECTと同じようにすべての設定値を読み込み、#ファイル＞保存と同じ形式でファイルに保存します。",
      "Usage: vireo-cli [--port PATH] read -o FILE#Reads every value as CONNECT does and saves them#to FILE exactly as File > Save writes it."),
     ("CliHelpWrite", None,
-     "使い方: vireo-cli [--port パス] write ファイル [--yes]#ユニットを読み込み、ファイル＞開くと同じようにファイルを読み、#WRITEと同じように書き込みます（--yes がなければ確認します）。#最後に読み直して比べ、違うレコードを表示します。",
-     "Usage: vireo-cli [--port PATH] write FILE [--yes]#Reads the unit, loads FILE as File > Open does and writes#as WRITE does (asks first unless --yes). Then reads back,#compares and names every record that differs."),
+     "使い方: vireo-cli [--port パス] write ファイル [--yes] [--dry-run]#ユニットを読み込み、ファイル＞開くと同じようにファイルを読み、#ユニットの値から変わる値を一つずつ示してから、WRITEと同じように書き込みます#（--yes がなければ確認します。--dry-run は示すだけで何も送りません）。#最後に読み直して比べ、違うレコードを表示します。",
+     "Usage: vireo-cli [--port PATH] write FILE [--yes] [--dry-run]#Reads the unit, loads FILE as File > Open does, lists every value that#will change and writes as WRITE does (asks first unless --yes;#--dry-run lists and sends nothing). Then reads back, compares and#names every record that differs."),
     ("CliHelpShow", None,
-     "使い方: vireo-cli show ファイル#ファイルの設定値を、画面と同じ単位で表示します：#軸×モード×ゲイン、続いて各オプション。",
-     "Usage: vireo-cli show FILE#The values of FILE in the units the window shows:#axis x mode set x gain, then every option by name."),
+     "使い方: vireo-cli show ファイル [--raw]#ファイルの設定値を、画面と同じ見出し・項目・単位で表示します：#軸×モード×ゲイン、続いて各オプション（名前、見出し、値）。#--raw はファイルに保存されている数値のまま表示します。#左端の名前は vireo-cli set で使えます（ゲインは AIL.MODE0.P の形）。",
+     "Usage: vireo-cli show FILE [--raw]#The values of FILE with the captions, items and units of the window:#axis x mode set x gain, then every option (name, caption, value).#--raw shows the numbers as the file stores them.#The names on the left are those vireo-cli set takes (gains as AIL.MODE0.P)."),
     ("CliHelpDiff", None,
-     "使い方: vireo-cli [--port パス] diff A B#A、Bはそれぞれパラメータファイル、または unit（接続したユニットを今読む）。#違う項目だけを名前で A -> B と表示します。",
-     "Usage: vireo-cli [--port PATH] diff A B#A and B are each a parameter file or unit (the attached unit, read now).#Only the fields that differ, by name, A -> B."),
+     "使い方: vireo-cli [--port パス] diff A B [--raw]#A、Bはそれぞれパラメータファイル、または unit（接続したユニットを今読む）。#違う項目だけを名前で A -> B と表示します。#終了コード: 0 違いなし、1 違いあり、2 ファイルや使い方の誤り（ユニットの失敗も1）。",
+     "Usage: vireo-cli [--port PATH] diff A B [--raw]#A and B are each a parameter file or unit (the attached unit, read now).#Only the fields that differ, by name, A -> B.#Exit status: 0 no differences, 1 differences (or the unit failed), 2 bad file or usage."),
     ("CliHelpReset", None,
      "使い方: vireo-cli [--port パス] reset プリセット [--yes]#RESETページと同じリセットです。プリセットはリストの名前#（TARVO450、TARVO700、500-600）、工場出荷時は factory。#先に今の設定値をバックアップします。",
      "Usage: vireo-cli [--port PATH] reset PRESET [--yes]#The reset of the RESET page. PRESET is a name as its list shows it#(TARVO450, TARVO700, 500-600), or factory (None) for the factory settings.#The present values are backed up first."),
@@ -657,8 +659,110 @@ ROWS += [
      "使い方: vireo-cli [--port パス] update イメージ [--yes]#ファームウェアのアップデートです。進み具合を表示し、#先にバックアップし、終わったらユニットを探し直して読み込みます。",
      "Usage: vireo-cli [--port PATH] update IMAGE [--yes]#The firmware update, with a progress line. The values are backed#up first; afterwards the unit is found again and read."),
     ("CliHelpMonitor", None,
-     "使い方: vireo-cli [--port パス] monitor [--count N]#ゲイン制御の状態を、状態ページと同じように0.5秒ごとに表示します。#Ctrl-C か N 行で終わります。",
-     "Usage: vireo-cli [--port PATH] monitor [--count N]#The live gain-control status twice a second, as the status page shows it,#until Ctrl-C or N lines."),
+     "使い方: vireo-cli [--port パス] [--json] monitor [--count N]#ゲイン制御の状態を、状態ページと同じように0.5秒ごとに表示します。#Ctrl-C か N 回で終わります。--json では1回ごとに1行のJSONを出します。",
+     "Usage: vireo-cli [--port PATH] [--json] monitor [--count N]#The live gain-control status twice a second, as the status page shows it,#until Ctrl-C or N ticks. With --json, one line of JSON a tick."),
+    ("CliHelpSet", None,
+     "使い方: vireo-cli [--port パス] set 名前=値 ... [--yes] [--dry-run]#ユニットを読み込み、名前で指定した値だけを変えて書き込み、読み直して確認します。#名前は vireo-cli show の左端の名前です：ゲインは AIL.MODE0.P のように#軸（AIL ELE RUD）.モード（MODE0 MODE1 EXTRA）.ゲイン（P I D FF HLD CTL）、#オプションは DeadBand=1us、ERing=on、RudGainCh=AUX3 のように画面の項目で指定します。#画面と同じ範囲を確かめ、変わる値を示してから確認します（--yes で確認なし）。#--dry-run は変わる値を示すだけで、ユニットには何も送りません。",
+     "Usage: vireo-cli [--port PATH] set NAME=VALUE ... [--yes] [--dry-run]#Reads the unit, changes only the named values, writes and reads back.#NAME is a name vireo-cli show prints on the left: a gain is#AXIS.MODESET.GAIN as AIL.MODE0.P (AIL ELE RUD, MODE0 MODE1 EXTRA, P I D FF HLD CTL);#an option takes an item of its page: DeadBand=1us, ERing=on, RudGainCh=AUX3.#The window's limits are checked; every value that will change is listed#before the question (--yes answers it). --dry-run lists and sends nothing."),
+    ("CliUnknownFieldMessage", None,
+     "vireo-cli: %1 という名前の設定値はありません。名前は vireo-cli show ファイル の左端に表示されます（ゲインは AIL.MODE0.P の形）。",
+     "vireo-cli: there is no value named %1. vireo-cli show FILE prints the names on the left (gains as AIL.MODE0.P)."),
+    ("CliBadValueMessage", None, "vireo-cli: %1 を %2 にはできません。使える値: %3",
+     "vireo-cli: %1 cannot be set to %2. It takes %3"),
+    ("CliValueRange", None, "%1～%2 の整数", "a whole number from %1 to %2"),
+    ("CliFieldNotInUnitMessage", None, "このユニット（%1、ファームウェア %2）には %3 がありません。ユニットには何も送っていません。",
+     "This unit (%1, firmware %2) has no %3. Nothing was sent to the unit."),
+    ("CliNotWrittenBackMessage", None,
+     "%1 には、このプログラムがそのままの形で書き戻せない値がユニットに保存されています。書き込むと指定していない値も変わるため、ユニットには何も送っていません。",
+     "The unit holds values in %1 that this program cannot write back exactly as they are: writing would change "
+     "more than the values named, so nothing was sent to the unit."),
+    ("CliNothingToWriteMessage", None, "ユニットの設定値と違うところがないため、何も送っていません。",
+     "Nothing differs from what the unit holds, so nothing was sent to the unit."),
+    ("CliDryRunMessage", None, "--dry-run のため、ユニットには何も送っていません。", "Dry run: nothing was sent to the unit."),
+    ("CliPortMissingMessage", None, "ポート %1 はありません（そのパスには何もありません）。vireo-cli ports でシリアルポートの一覧を見られます。",
+     "There is no port %1: nothing exists at that path. vireo-cli ports lists the serial ports."),
+    ("CliPortNotSerialMessage", None, "%1 はシリアルポートではありません。vireo-cli ports でシリアルポートの一覧を見られます。",
+     "%1 is not a serial port. vireo-cli ports lists the serial ports."),
+    # The window's messages that name its buttons, as the terminal says them.
+    ("CliFirmwareErrorMessage", None,
+     "ユニットのファームウェアが正しくありません。vireo-cli update イメージ でファームウェアを書き込んでください。",
+     "The unit has no usable firmware. Write the firmware with vireo-cli update IMAGE."),
+    ("CliSafeReadGarbledMessage", None,
+     "ユニットからの応答を正しく読み取れませんでした。読み取れなかった設定値は不明のままで、ユニットには送りません。"
+     "ケーブルの接続を確認して、もう一度コマンドを実行してください。",
+     "The unit's answer could not be read correctly. Values that could not be read stay unknown and are never sent. "
+     "Check the cable and run the command again."),
+    ("CliSafeUnknownRecordsMessage", None,
+     "次の設定値はユニットから読み込めていないため不明です。もう一度コマンドを実行してください：",
+     "These values are unknown because they could not be read from the unit. Run the command again:"),
+    ("CliSafeResetFailedMessage", None,
+     "ユニットがリセットに応答しませんでした。リセットされたかどうか分からないため、vireo-cli read -o ファイル で設定値を確認してください。",
+     "The unit did not confirm the reset. It may or may not have been reset: run vireo-cli read -o FILE to see what it holds."),
+    ("CliSafeResetReadErrorMessage", None,
+     "リセット後の設定値の読み込みに失敗しました。ケーブルを確認して、vireo-cli read -o ファイル でもう一度読み込んでください。",
+     "Reading the values back after the reset failed. Check the cable and run vireo-cli read -o FILE to read them again."),
+    ("CliSafeResetWriteFailedMessage", None,
+     "プリセットの書き込みが途中で止まりました。vireo-cli read -o ファイル で設定値を確認してから、もう一度リセットしてください。",
+     "Writing the preset stopped part-way. Run vireo-cli read -o FILE to see what the unit holds, then reset again."),
+    ("CliLinkUnidentifiedMessage", None,
+     "ユニットの種類とファームウェアのバージョンを読み取れませんでした（応答がないか、乱れています）。"
+     "接続は行っていません。USBケーブルの接続とユニットの電源を確認して、もう一度 vireo-cli info を実行してください。",
+     "The unit did not identify itself: its answer about its type and firmware version was missing "
+     "or garbled, so it was not connected. Check the USB cable and the power of the unit, then run "
+     "vireo-cli info again."),
+    ("CliLinkConnectLostMessage", None,
+     "接続の途中でユニットが応答しなくなったため、接続を中止しました。"
+     "USBケーブルの接続とユニットの電源を確認して、もう一度 vireo-cli info を実行してください。",
+     "The unit stopped answering while connecting, so it was not connected. Check the USB cable and "
+     "the power of the unit, then run vireo-cli info again."),
+    ("CliLinkConnectGarbledMessage", None,
+     "接続中、ユニットの標準値を読み込んでいるときに、ユニットからの応答が乱れていました。"
+     "USBケーブルの接続を確認して、もう一度 vireo-cli info を実行してください。",
+     "A garbled reply came from the unit while its standard values were read during connection. "
+     "Check the USB cable, then run vireo-cli info again."),
+    ("CliLinkLostMessage", None,
+     "ユニットが応答しなくなったため、接続を切りました。"
+     "USBケーブルの接続とユニットの電源を確認して、もう一度 vireo-cli info を実行してください。",
+     "The unit no longer answers, so the connection was closed. Check the USB cable and the power of "
+     "the unit, then run vireo-cli info again."),
+    ("CliLinkStatusGarbledMessage", None,
+     "ゲインコントロールステータスの読み込みで、ユニットからの応答が乱れていました。"
+     "正しい応答が届くまで新しい値は表示されません。USBケーブルの接続を確認してください。"
+     "直らないときは、Ctrl-C で止めてから、もう一度 vireo-cli monitor を実行してください。",
+     "A garbled reply came from the unit while the gain control status was read; no new values are "
+     "shown until a good reply arrives. Check the USB cable. If this goes on, stop with Ctrl-C and "
+     "run vireo-cli monitor again."),
+    ("CliUPDLinkLostMessage", None,
+     "アップデート中にユニットとの接続が切れました。ファームウェアの書き込みが途中で止まっている可能性があります。"
+     "USBケーブルとユニットの電源を確認してから、もう一度 vireo-cli update イメージ を実行してください。",
+     "The connection to the unit was lost during the update; its firmware may be only partly written. "
+     "Check the USB cable and the power of the unit, then run vireo-cli update IMAGE again."),
+    ("CliPortBusyMessage", None,
+     "ユニットが見つかりません。ポート %1 は他のプログラムが使用中です。#"
+     "そのプログラム（別のVIREOやターミナルソフトなど）を終了してから、もう一度 vireo-cli info を実行してください。",
+     "The unit was not found: the port %1 is in use by another program.#"
+     "Close that program (another VIREO, a terminal program) and run vireo-cli info again."),
+    ("CliPortGoneMessage", None,
+     "ユニットが見つかりません。ポート %1 を開こうとしたときに、そのポートがなくなりました。#"
+     "USBケーブルを挿し直してから、もう一度 vireo-cli info を実行してください。",
+     "The unit was not found: the port %1 went away while it was being opened.#"
+     "Plug the USB cable in again and run vireo-cli info again."),
+    ("CliPortNoDriverMessage", None,
+     "ユニットが見つかりません。USBアダプタ（%1）は接続されていますが、ドライバがインストールされていません。#"
+     "FTDIのVCPドライバをインストールしてから（インターネットに接続していればWindows Updateが入れます）、"
+     "アダプタを挿し直して、もう一度 vireo-cli info を実行してください。",
+     "The unit was not found: the USB adapter (%1) is plugged in but has no driver.#"
+     "Install FTDI's VCP driver (Windows Update installs it when the PC is online), plug the adapter in "
+     "again and run vireo-cli info again."),
+    # The option pages' values and the review of a write, in words the window can use too.
+    ("OptionOn", None, "オン", "on"),
+    ("OptionOff", None, "オフ", "off"),
+    ("OptionCaption", None, "%1、%2", "%1, %2"),
+    ("ReviewHeading", None, "ユニットの設定値のうち、次の値が変わります：", "These values of the unit will change:"),
+    ("ReviewGainLine", None, "%1、%2、%3：%4 → %5", "%1, %2, %3: %4 -> %5"),
+    ("ReviewOptionLine", None, "%1：%2 → %3", "%1: %2 -> %3"),
+    ("ReviewUnknownValue", None, "不明", "unknown"),
+    ("ReviewNothingDiffers", None, "ユニットの設定値と違うところはありません。", "Nothing differs from what the unit holds."),
 ]
 
 

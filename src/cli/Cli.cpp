@@ -2,16 +2,19 @@
 
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
-#include "common/Text.h"
+#include "editing/OptionControls.h"
 #include "files/Backup.h"
 #include "files/FileNames.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwareFile.h"
 #include "flows/ParameterFileFlows.h"
+#include "common/Text.h"
 #include "link/Discovery.h"
 #include "link/LiveStatus.h"
+#include "params/ChangeReview.h"
 #include "params/SendCheck.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -32,6 +35,9 @@ struct Options {
     std::string lang = "en";
     bool yes = false;
     bool help = false;
+    bool version = false;
+    bool raw = false;
+    bool dryRun = false;
     std::optional<std::string> output;
     std::optional<int> count;
     std::string command;
@@ -41,19 +47,23 @@ struct Options {
 struct CommandInfo {
     std::string_view name;
     std::string_view helpKey;
-    std::size_t args; // positional arguments
+    std::size_t minArgs; // positional arguments
+    std::size_t maxArgs;
 };
 
-constexpr std::array<CommandInfo, 9> Commands = {{
-    {"ports", "CliHelpPorts", 0},
-    {"info", "CliHelpInfo", 0},
-    {"read", "CliHelpRead", 0},
-    {"write", "CliHelpWrite", 1},
-    {"show", "CliHelpShow", 1},
-    {"diff", "CliHelpDiff", 2},
-    {"reset", "CliHelpReset", 1},
-    {"update", "CliHelpUpdate", 1},
-    {"monitor", "CliHelpMonitor", 0},
+constexpr std::size_t Any = static_cast<std::size_t>(-1);
+
+constexpr std::array<CommandInfo, 10> Commands = {{
+    {"ports", "CliHelpPorts", 0, 0},
+    {"info", "CliHelpInfo", 0, 0},
+    {"read", "CliHelpRead", 0, 0},
+    {"write", "CliHelpWrite", 1, 1},
+    {"set", "CliHelpSet", 1, Any},
+    {"show", "CliHelpShow", 1, 1},
+    {"diff", "CliHelpDiff", 2, 2},
+    {"reset", "CliHelpReset", 1, 1},
+    {"update", "CliHelpUpdate", 1, 1},
+    {"monitor", "CliHelpMonitor", 0, 0},
 }};
 
 const CommandInfo *findCommand(std::string_view name)
@@ -72,10 +82,16 @@ std::optional<std::string> parseArguments(const std::vector<std::string> &args, 
         const bool hasValue = i + 1 < args.size();
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--json")
             o.json = true;
         else if (a == "--yes" || a == "-y")
             o.yes = true;
+        else if (a == "--raw")
+            o.raw = true;
+        else if (a == "--dry-run")
+            o.dryRun = true;
         else if (a == "--port" || a == "--lang" || a == "-o" || a == "--output" || a == "--count") {
             if (!hasValue)
                 return a;
@@ -102,6 +118,21 @@ std::optional<std::string> parseArguments(const std::vector<std::string> &args, 
     return std::nullopt;
 }
 
+// The options that only some commands take; the first one given to another command.
+std::optional<std::string> misplacedOption(const Options &o)
+{
+    const std::string_view c = o.command;
+    if (o.output && c != "read")
+        return "-o";
+    if (o.count && c != "monitor")
+        return "--count";
+    if (o.raw && c != "show" && c != "diff")
+        return "--raw";
+    if (o.dryRun && c != "write" && c != "set")
+        return "--dry-run";
+    return std::nullopt;
+}
+
 // ---- Output ----------------------------------------------------------------------------
 
 std::string jsonString(std::string_view s)
@@ -120,6 +151,39 @@ std::string jsonString(std::string_view s)
     return out + "\"";
 }
 
+std::string jsonNumber(std::optional<std::int16_t> v)
+{
+    return v ? std::to_string(*v) : "null";
+}
+
+// Columns a UTF-8 text takes on a terminal: the East Asian wide characters (kana, kanji,
+// full-width forms) two, everything else one.
+std::size_t displayWidth(std::string_view s)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? c & 0x1Fu : n == 3 ? c & 0x0Fu : c & 0x07u;
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+        const bool wide = (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+                          (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+                          (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+                          (cp >= 0xFFE0 && cp <= 0xFFE6);
+        width += wide ? 2 : 1;
+        i += n;
+    }
+    return width;
+}
+
+// The text and blanks up to width columns.
+std::string padded(const std::string &s, std::size_t width)
+{
+    const std::size_t w = displayWidth(s);
+    return s + std::string(w < width ? width - w : 0, ' ');
+}
+
 constexpr std::array<std::string_view, AxisCount> AxisNames = {"AIL", "ELE", "RUD"};
 constexpr std::array<std::string_view, ModeSetCount> ModeSetNames = {"MODE0", "MODE1", "EXTRA"};
 
@@ -127,6 +191,75 @@ std::string kindName(UnitKind kind)
 {
     return kind == UnitKind::Kind1 ? "1" : "2";
 }
+
+// "AIL.MODE0.P": a gain as show prints it and set takes it.
+std::string gainName(int axis, ModeSet k, AxisField f)
+{
+    return std::string(AxisNames[static_cast<std::size_t>(axis)]) + "." +
+           std::string(ModeSetNames[static_cast<std::size_t>(k)]) + "." +
+           std::string(AxisFields[static_cast<std::size_t>(f)].name);
+}
+
+// The name of a common field: as the pages show it, or with --raw as it is stored.
+std::string_view optionName(CommonField f, bool raw)
+{
+    return raw ? CommonFields[static_cast<std::size_t>(f)].name : optionInfo(f).name;
+}
+
+std::string lowerAscii(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// A typed or listed item as compared: lower case, no blanks, the micro sign as "u" (so "1us",
+// "1 us" and "1 µs" are one).
+std::string itemKey(std::string_view s)
+{
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, 2, "\xC2\xB5") == 0 || s.compare(i, 2, "\xCE\xBC") == 0) {
+            out += 'u';
+            ++i;
+        } else if (s[i] != ' ')
+            out += s[i];
+    }
+    return lowerAscii(out);
+}
+
+// ---- Values set by name ----------------------------------------------------------------
+
+// What a name given to set stands for: a shown gain of one axis and mode set, or an option.
+struct Target {
+    int axis = 0;
+    ModeSet k = 0;
+    AxisField gain = AxisField::P;
+    const OptionInfo *option = nullptr; // set: an option, else the gain
+};
+
+std::optional<Target> findTarget(std::string_view name)
+{
+    const std::string wanted = lowerAscii(name);
+    for (int a = 0; a < AxisCount; ++a)
+        for (int k = 0; k < ModeSetCount; ++k)
+            for (AxisField f : ShownAxisFields)
+                if (lowerAscii(gainName(a, k, f)) == wanted)
+                    return Target{a, k, f, nullptr};
+    for (const OptionInfo &o : OptionFields)
+        if (o.shape != OptionShape::Hidden && lowerAscii(o.name) == wanted)
+            return Target{0, 0, AxisField::P, &o};
+    return std::nullopt;
+}
+
+struct Assignment {
+    std::string name; // as show prints it
+    Target target;
+    int item = -1;          // an option's item
+    std::int16_t value = 0; // a number (gain, pirouette gain)
+};
 
 // ---- The program -----------------------------------------------------------------------
 
@@ -152,8 +285,8 @@ private:
 class Program
 {
 public:
-    Program(CliPlatform &platform, Options options, const CliTexts &texts)
-        : p_(platform), o_(std::move(options)), texts_(texts)
+    Program(CliPlatform &platform, Options options, const CliTexts &texts, const CliTexts &english)
+        : p_(platform), o_(std::move(options)), texts_(texts), english_(english)
     {
         if (o_.port)
             chosen_ = std::make_unique<ChosenPortLister>(p_.ports, *o_.port);
@@ -171,6 +304,8 @@ public:
             return read();
         if (c == "write")
             return write();
+        if (c == "set")
+            return set();
         if (c == "show")
             return show();
         if (c == "diff")
@@ -184,6 +319,10 @@ public:
 
 private:
     std::string text(std::string_view key) const { return texts_.text(key); }
+    TextOf textOf() const
+    {
+        return [this](std::string_view key) { return text(key); };
+    }
     void say(const std::string &message) { p_.err << message << "\n"; }
     CliSession &s() { return *session_; }
 
@@ -194,12 +333,27 @@ private:
         return ExitUsage;
     }
 
+    // False when the unit was not connected; failed() then tells the exit status.
     bool connect()
     {
-        if (!runConnectFlow(s()))
-            return false;
-        return true;
+        if (o_.port && p_.portPath) {
+            const PortPath kind = p_.portPath(*o_.port);
+            if (kind == PortPath::Missing) {
+                say(fillIn(text("CliPortMissingMessage"), {*o_.port}));
+                return false;
+            }
+            if (kind == PortPath::NotSerial) {
+                say(fillIn(text("CliPortNotSerialMessage"), {*o_.port}));
+                portNotSerial_ = true;
+                return false;
+            }
+        }
+        return runConnectFlow(s());
     }
+
+    // The exit status after a failed connection: a path that is no serial port is bad usage,
+    // anything else the unit or the link failing.
+    int failed() const { return portNotSerial_ ? ExitUsage : ExitFailed; }
 
     // The file as File > Open loads it, into a set of its own; nothing when it cannot be read.
     std::optional<ParameterSet> loadFile(const std::string &path)
@@ -207,25 +361,19 @@ private:
         CliDialogs dialogs(p_, texts_, false);
         dialogs.openName = path;
         ParameterSet set;
-        FileFlowContext ctx{dialogs, [this](std::string_view key) { return text(key); }, set, nullptr};
+        FileFlowContext ctx{dialogs, textOf(), set, nullptr};
         if (!openParameterFile(ctx))
             return std::nullopt;
         return set;
     }
 
     // "unit" reads the attached unit; anything else is a parameter file.
-    std::optional<ParameterSet> loadSource(const std::string &source, int &status)
+    std::optional<ParameterSet> loadSource(const std::string &source)
     {
-        if (source != "unit") {
-            auto set = loadFile(source);
-            if (!set)
-                status = ExitUsage;
-            return set;
-        }
-        if (!connect() || s().cliDialogs.errorShown) {
-            status = ExitFailed;
+        if (source != "unit")
+            return loadFile(source);
+        if (!connectAndRead())
             return std::nullopt;
-        }
         return s().work;
     }
 
@@ -272,7 +420,7 @@ private:
     int info()
     {
         if (!connect())
-            return ExitFailed;
+            return failed();
         const bool loaderOnly = !hasApplicationFirmware(s().firmware);
         if (o_.json) {
             p_.out << "{\"port\":" << jsonString(s().serialLink.portName)
@@ -282,8 +430,7 @@ private:
         } else {
             p_.out << text("CliInfoPort") << ": " << s().serialLink.portName << "\n"
                    << text("CliInfoBaud") << ": " << s().serialLink.baudRate << "\n"
-                   << text("CliInfoKind") << ": "
-                   << text(s().kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2") << "\n"
+                   << text("CliInfoKind") << ": " << kindText() << "\n"
                    << text("CliInfoFirmware") << ": "
                    << (loaderOnly ? text("CliInfoNoFirmware") : trimmed(s().firmware)) << "\n"
                    << text("CliInfoLoader") << ": " << s().loaderVersion << "\n";
@@ -291,6 +438,11 @@ private:
         // Only the loader runs: the box said so; the facts above are still right.
         s().cliDialogs.shownKeys.erase("FirmwareErrorMessage");
         return errorsBesidesFirmware() ? ExitFailed : ExitOk;
+    }
+
+    std::string kindText() const
+    {
+        return text(session_->kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2");
     }
 
     bool errorsBesidesFirmware()
@@ -326,12 +478,11 @@ private:
         if (!o_.output || !o_.args.empty())
             return usage("read");
         if (!connectAndRead())
-            return ExitFailed;
+            return failed();
         s().cliDialogs.saveName = *o_.output;
-        FileFlowContext ctx{s().cliDialogs, [this](std::string_view key) { return text(key); }, s().work,
-                            nullptr};
+        FileFlowContext ctx{s().cliDialogs, textOf(), s().work, nullptr};
         if (!saveParameterFile(ctx))
-            return ExitFailed;
+            return s().cliDialogs.declined ? ExitFailed : ExitUsage;  // not replaced, or not written
         const std::string saved = withParameterExtension(*o_.output); // as File > Save names it
         if (o_.json)
             p_.out << "{\"saved\":" << jsonString(saved) << "}\n";
@@ -340,27 +491,60 @@ private:
         return ExitOk;
     }
 
-    int write()
-    {
-        const std::string &file = o_.args[0];
-        if (!loadFile(file)) // checked before anything is sent
-            return ExitUsage;
-        if (!connectAndRead())
-            return ExitFailed;
-        s().cliDialogs.openName = file;
-        FileFlowContext ctx{s().cliDialogs, [this](std::string_view key) { return text(key); }, s().work,
-                            nullptr};
-        if (!openParameterFile(ctx))
-            return ExitUsage;
-        runWriteFlow(s());
-        if (s().cliDialogs.declined || s().cliDialogs.errorShown)
-            return ExitFailed;
+    // ---- Writing: the review, the write and the read-back --------------------------------
 
-        // The read-back: what the unit holds now, record by record, against what was sent.
+    // The name of a reviewed value in scripts.
+    static std::string changeName(const ValueChange &c)
+    {
+        if (isAxis(c.record.group))
+            return gainName(axisIndex(c.record.group), c.record.k, static_cast<AxisField>(c.field));
+        return std::string(optionName(static_cast<CommonField>(c.field), false));
+    }
+
+    // What the write would change, listed before it is confirmed (text: on stdout; --json:
+    // kept for the document at the end).
+    void showReview(const std::vector<ValueChange> &changes)
+    {
+        if (o_.json) {
+            json_ << "\"changes\":[";
+            for (std::size_t i = 0; i < changes.size(); ++i)
+                json_ << (i ? "," : "") << "{\"field\":" << jsonString(changeName(changes[i]))
+                      << ",\"from\":" << jsonNumber(changes[i].from) << ",\"to\":" << changes[i].to << "}";
+            json_ << "]";
+            return;
+        }
+        const std::vector<std::string> lines = reviewLines(textOf(), changes);
+        if (changes.empty()) {
+            p_.out << lines.front() << "\n";
+        } else {
+            p_.out << text("ReviewHeading") << "\n";
+            for (const std::string &line : lines)
+                p_.out << "  " << line << "\n";
+        }
+        p_.out.flush();
+    }
+
+    void endJson()
+    {
+        if (o_.json)
+            p_.out << "{" << json_.str() << "}\n";
+    }
+
+    // WRITE as the window runs it (its question answered by --yes or on the terminal), then the
+    // read-back: what the unit holds now, record by record, against what was sent.
+    int writeAndVerify()
+    {
+        runWriteFlow(s());
+        if (s().cliDialogs.declined || s().cliDialogs.errorShown) {
+            endJson();
+            return ExitFailed;
+        }
         const ParameterSet sent = s().work;
         runReadFlow(s(), false);
-        if (s().cliDialogs.errorShown)
+        if (s().cliDialogs.errorShown) {
+            endJson();
             return ExitFailed;
+        }
         std::vector<RecordRef> differing;
         for (const RecordRef &r : mainWriteRecords()) {
             if (!groupInUnit(r.group, r.k, s().unitProfile()))
@@ -370,31 +554,242 @@ private:
             if (!same)
                 differing.push_back(r);
         }
-        const TextOf textOf = [this](std::string_view key) { return text(key); };
         if (o_.json) {
-            p_.out << "{\"written\":" << jsonString(file) << ",\"differing\":[";
+            json_ << ",\"differing\":[";
             for (std::size_t i = 0; i < differing.size(); ++i)
-                p_.out << (i ? "," : "") << jsonString(recordList(textOf, {&differing[i], 1}));
-            p_.out << "]}\n";
+                json_ << (i ? "," : "") << jsonString(recordList(textOf(), {&differing[i], 1}));
+            json_ << "]";
+            endJson();
         }
         if (!differing.empty()) {
-            say(text("CliWriteDiffersMessage") + "\n" + recordList(textOf, differing));
+            say(text("CliWriteDiffersMessage") + "\n" + recordList(textOf(), differing));
             return ExitFailed;
         }
         say(text("CliWriteVerifiedMessage"));
         return ExitOk;
     }
 
-    std::string value(const ParameterSet &set, int axis, int k, AxisField f) const
+    int write()
     {
-        if (!set.origins.known(AxisSelectors[static_cast<std::size_t>(axis)], k))
-            return "-";
-        return std::to_string(set.axes[static_cast<std::size_t>(axis)][static_cast<std::size_t>(k)][f]);
+        const std::string &file = o_.args[0];
+        if (!loadFile(file)) // checked before anything is sent
+            return ExitUsage;
+        if (!connectAndRead())
+            return failed();
+        const ParameterSet unit = s().work;
+        s().cliDialogs.openName = file;
+        FileFlowContext ctx{s().cliDialogs, textOf(), s().work, nullptr};
+        if (!openParameterFile(ctx))
+            return ExitUsage;
+        // A file with values the window would never accept is refused as a bad file.
+        const SendCheck check = checkBeforeSend(s().work, s().unitProfile(), mainWriteRecords());
+        if (!check.outOfLimits.empty()) {
+            say(text("SafeWriteRefusedMessage") + "\n\n" + refusalText(textOf(), check));
+            return ExitUsage;
+        }
+        if (o_.json)
+            json_ << "\"written\":" << jsonString(file) << ",";
+        showReview(changesToUnit(unit, s().work, s().unitProfile()));
+        if (o_.dryRun) {
+            endJson();
+            say(text("CliDryRunMessage"));
+            return ExitOk;
+        }
+        return writeAndVerify();
     }
 
-    std::string value(const ParameterSet &set, const CommonFieldInfo &f) const
+    // The allowed values of a target, for the message that refuses another.
+    std::string allowedValues(const Target &t) const
     {
-        return set.origins.known(Selector::C) ? std::to_string(set.common[f.field]) : "-";
+        if (!t.option || t.option->shape == OptionShape::Number) {
+            const std::int16_t max = t.option ? PirouGainLimit
+                                              : Limits[static_cast<std::size_t>(t.axis)][limitIndex(t.gain)]
+                                                      [static_cast<std::size_t>(t.k)];
+            return fillIn(text("CliValueRange"), {"0", std::to_string(max)});
+        }
+        std::string items;
+        for (std::string_view key : t.option->itemKeys)
+            items += (items.empty() ? "" : ", ") + text(key);
+        return items;
+    }
+
+    static constexpr MaxTableType Limits = makeMaxTable();
+    static std::size_t limitIndex(AxisField f)
+    {
+        for (std::size_t i = 0; i < LimitFieldAxisField.size(); ++i)
+            if (LimitFieldAxisField[i] == f)
+                return i;
+        return 0;
+    }
+
+    // NAME=VALUE as set takes it; nothing (and a message said) when the name or the value is
+    // not one the window would take.
+    std::optional<Assignment> parseAssignment(const std::string &arg)
+    {
+        const auto eq = arg.find('=');
+        const std::string name = arg.substr(0, eq);
+        const std::optional<Target> target = eq == std::string::npos ? std::nullopt : findTarget(name);
+        if (!target) {
+            say(fillIn(text("CliUnknownFieldMessage"), {name}));
+            return std::nullopt;
+        }
+        const std::string value = arg.substr(eq + 1);
+        Assignment a{target->option ? std::string(target->option->name)
+                                    : gainName(target->axis, target->k, target->gain),
+                     *target};
+        const bool number = !target->option || target->option->shape == OptionShape::Number;
+        if (number) {
+            int n = -1;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            const std::int16_t max =
+                target->option ? PirouGainLimit
+                               : Limits[static_cast<std::size_t>(target->axis)][limitIndex(target->gain)]
+                                       [static_cast<std::size_t>(target->k)];
+            if (ec == std::errc() && end == value.data() + value.size() && n >= 0 && n <= max) {
+                a.value = static_cast<std::int16_t>(n);
+                return a;
+            }
+        } else {
+            // An item as the page lists it, in the chosen language or in English; a neutral
+            // width with its unit too ("1500us").
+            const std::string typed = itemKey(value);
+            const auto &items = target->option->itemKeys;
+            for (std::size_t i = 0; i < items.size(); ++i)
+                for (const CliTexts *t : {&texts_, &english_}) {
+                    const std::string item = itemKey(t->text(items[i]));
+                    const std::string unit =
+                        target->option->unitKey.empty() ? "" : itemKey(t->text(target->option->unitKey));
+                    if (typed == item || (!unit.empty() && typed == item + unit)) {
+                        a.item = static_cast<int>(i);
+                        return a;
+                    }
+                }
+        }
+        say(fillIn(text("CliBadValueMessage"), {a.name, value, allowedValues(*target)}));
+        return std::nullopt;
+    }
+
+    // Puts the assignments into the working values read from the unit; false (a message said)
+    // when the unit has no such value or the window's channel rules refuse it.
+    bool applyAssignments(const std::vector<Assignment> &assignments)
+    {
+        const UnitProfile unit = s().unitProfile();
+        ParameterSet &work = s().work;
+        for (const Assignment &a : assignments) {
+            const Target &t = a.target;
+            if (!t.option) {
+                const Selector axis = AxisSelectors[static_cast<std::size_t>(t.axis)];
+                if (!groupInUnit(axis, t.k, unit)) {
+                    say(fillIn(text("CliFieldNotInUnitMessage"),
+                               {kindText(), trimmed(s().firmware), a.name}));
+                    return false;
+                }
+                work.axis(axis, t.k)[t.gain] = a.value;
+                work.origins.edited(axis, t.k);
+                continue;
+            }
+            if (!commonFieldCarried(t.option->field, unit.kind, unit.firmware)) {
+                say(fillIn(text("CliFieldNotInUnitMessage"), {kindText(), trimmed(s().firmware), a.name}));
+                return false;
+            }
+            work.common[t.option->field] =
+                t.option->shape == OptionShape::Number ? a.value : itemValue(*t.option, a.item, unit.kind);
+            work.origins.edited(Selector::C);
+        }
+        // The channel rules of the option page, for the channels named here.
+        const std::array<int, 3> gains = {work.common.AilGainCh(), work.common.EleGainCh(),
+                                          work.common.RudGainCh()};
+        for (const Assignment &a : assignments) {
+            if (!a.target.option)
+                continue;
+            const CommonField f = a.target.option->field;
+            ChannelChoice choice;
+            if (f == CommonField::CondCh)
+                choice = conditionChannelChoice(work.common.CondCh(), gains);
+            else if (f == CommonField::AilGainCh || f == CommonField::EleGainCh ||
+                     f == CommonField::RudGainCh)
+                choice = gainChannelChoice(work.common[f], work.common.CondCh());
+            if (!choice.accepted) {
+                say(text(choice.refusalKey));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    int set()
+    {
+        std::vector<Assignment> assignments;
+        for (const std::string &arg : o_.args) {
+            const std::optional<Assignment> a = parseAssignment(arg);
+            if (!a)
+                return ExitUsage;
+            for (const Assignment &earlier : assignments)
+                if (earlier.name == a->name)
+                    return usage(a->name);
+            assignments.push_back(*a);
+        }
+        if (!connectAndRead())
+            return failed();
+        const ParameterSet unit = s().work;
+        if (!applyAssignments(assignments))
+            return ExitUsage;
+        // The write sends every record: each must go back as the unit gave it but for the
+        // values named.
+        for (const RecordRef &r : mainWriteRecords())
+            if (groupInUnit(r.group, r.k, s().unitProfile()) && !s().writesBackAsRead(r)) {
+                say(fillIn(text("CliNotWrittenBackMessage"), {recordName(textOf(), r)}));
+                return ExitFailed;
+            }
+        const std::vector<ValueChange> changes = changesToUnit(unit, s().work, s().unitProfile());
+        showReview(changes);
+        if (changes.empty() || o_.dryRun) {
+            endJson();
+            say(text(changes.empty() ? "CliNothingToWriteMessage" : "CliDryRunMessage"));
+            return ExitOk;
+        }
+        return writeAndVerify();
+    }
+
+    // ---- Showing and comparing ------------------------------------------------------------
+
+    std::optional<std::int16_t> gainValue(const ParameterSet &set, int axis, ModeSet k, AxisField f) const
+    {
+        if (!set.origins.known(AxisSelectors[static_cast<std::size_t>(axis)], k))
+            return std::nullopt;
+        return set.axes[static_cast<std::size_t>(axis)][static_cast<std::size_t>(k)][f];
+    }
+
+    std::optional<std::int16_t> optionValue(const ParameterSet &set, CommonField f) const
+    {
+        if (!set.origins.known(Selector::C))
+            return std::nullopt;
+        return set.common[f];
+    }
+
+    // An option as the page shows it (with --raw its stored number); "-" when not known.
+    std::string shownOption(const ParameterSet &set, CommonField f) const
+    {
+        const std::optional<std::int16_t> v = optionValue(set, f);
+        if (!v)
+            return "-";
+        return o_.raw ? std::to_string(*v) : shownOptionValue(textOf(), optionInfo(f), *v);
+    }
+
+    // The options show lists: every common field with --raw, in stored order; otherwise those
+    // the pages show, in page order.
+    std::vector<CommonField> listedOptions() const
+    {
+        std::vector<CommonField> fields;
+        if (o_.raw) {
+            for (const CommonFieldInfo &f : CommonFields)
+                fields.push_back(f.field);
+        } else {
+            for (const OptionInfo &o : OptionFields)
+                if (o.shape != OptionShape::Hidden)
+                    fields.push_back(o.field);
+        }
+        return fields;
     }
 
     int show()
@@ -410,10 +805,9 @@ private:
                     p_.out << (k ? "," : "") << jsonString(ModeSetNames[static_cast<std::size_t>(k)]) << ":{";
                     bool first = true;
                     for (AxisField f : ShownAxisFields) {
-                        const std::string v = value(*set, a, k, f);
                         p_.out << (first ? "" : ",")
                                << jsonString(AxisFields[static_cast<std::size_t>(f)].name) << ":"
-                               << (v == "-" ? "null" : v);
+                               << jsonNumber(gainValue(*set, a, k, f));
                         first = false;
                     }
                     p_.out << "}";
@@ -422,77 +816,109 @@ private:
             }
             p_.out << "},\"options\":{";
             bool first = true;
-            for (const CommonFieldInfo &f : CommonFields) {
-                const std::string v = value(*set, f);
-                p_.out << (first ? "" : ",") << jsonString(f.name) << ":" << (v == "-" ? "null" : v);
+            for (CommonField f : listedOptions()) {
+                const std::optional<std::int16_t> v = optionValue(*set, f);
+                p_.out << (first ? "" : ",") << jsonString(optionName(f, o_.raw)) << ":";
+                if (o_.raw)
+                    p_.out << jsonNumber(v);
+                else
+                    p_.out << "{\"caption\":" << jsonString(optionCaption(textOf(), optionInfo(f)))
+                           << ",\"value\":" << (v ? jsonString(shownOption(*set, f)) : "null")
+                           << ",\"code\":" << jsonNumber(v) << "}";
                 first = false;
             }
             p_.out << "}}\n";
             return ExitOk;
         }
-        char line[128];
-        std::snprintf(line, sizeof line, "%-4s %-4s %7s %7s %7s\n", "", "", "MODE0", "MODE1", "EXTRA");
-        p_.out << line;
+        const auto cell = [](std::optional<std::int16_t> v) {
+            char out[16];
+            std::snprintf(out, sizeof out, "%7s", v ? std::to_string(*v).c_str() : "-");
+            return std::string(out);
+        };
+        // Gains: name, the row's caption (not with --raw), one column per mode set.
+        std::size_t captionWidth = 0;
+        if (!o_.raw)
+            for (int a = 0; a < AxisCount; ++a)
+                for (AxisField f : ShownAxisFields)
+                    captionWidth = std::max(captionWidth, displayWidth(gainCaption(textOf(), a, f)) + 2);
+        p_.out << std::string(9 + (o_.raw ? 0 : 1 + captionWidth), ' ');
+        for (std::string_view m : ModeSetNames)
+            p_.out << " " << padded(std::string(7 - m.size(), ' ') + std::string(m), 7);
+        p_.out << "\n";
         for (int a = 0; a < AxisCount; ++a)
             for (AxisField f : ShownAxisFields) {
-                std::snprintf(line, sizeof line, "%-4s %-4s %7s %7s %7s\n",
-                              std::string(AxisNames[static_cast<std::size_t>(a)]).c_str(),
-                              std::string(AxisFields[static_cast<std::size_t>(f)].name).c_str(),
-                              value(*set, a, 0, f).c_str(), value(*set, a, 1, f).c_str(),
-                              value(*set, a, 2, f).c_str());
-                p_.out << line;
+                p_.out << padded(std::string(AxisNames[static_cast<std::size_t>(a)]), 5)
+                       << padded(std::string(AxisFields[static_cast<std::size_t>(f)].name), 4)
+                       << (o_.raw ? std::string() : " " + padded(gainCaption(textOf(), a, f), captionWidth));
+                for (int k = 0; k < ModeSetCount; ++k)
+                    p_.out << " " << cell(gainValue(*set, a, k, f));
+                p_.out << "\n";
             }
         p_.out << "\n";
-        for (const CommonFieldInfo &f : CommonFields) {
-            std::snprintf(line, sizeof line, "%-13s %7s\n", std::string(f.name).c_str(),
-                          value(*set, f).c_str());
-            p_.out << line;
+        // Options: name, caption (not with --raw), value.
+        captionWidth = 0;
+        if (!o_.raw)
+            for (CommonField f : listedOptions())
+                captionWidth =
+                    std::max(captionWidth, displayWidth(optionCaption(textOf(), optionInfo(f))) + 2);
+        char line[64];
+        for (CommonField f : listedOptions()) {
+            if (o_.raw) {
+                std::snprintf(line, sizeof line, "%-13s %7s\n", std::string(optionName(f, true)).c_str(),
+                              shownOption(*set, f).c_str());
+                p_.out << line;
+            } else
+                p_.out << padded(std::string(optionName(f, false)), 14)
+                       << padded(optionCaption(textOf(), optionInfo(f)), captionWidth) << shownOption(*set, f)
+                       << "\n";
         }
         return ExitOk;
     }
 
+    // 0 nothing differs, 1 something does, 2 a file could not be read or the unit not.
     int diff()
     {
-        int status = ExitOk;
-        const auto a = loadSource(o_.args[0], status);
+        const auto a = loadSource(o_.args[0]);
         if (!a)
-            return status;
-        const auto b = loadSource(o_.args[1], status);
+            return ExitUsage;
+        const auto b = loadSource(o_.args[1]);
         if (!b)
-            return status;
+            return ExitUsage;
         struct Change {
-            std::string field, from, to;
+            std::string field;
+            std::optional<std::int16_t> from, to;
+            std::string fromShown, toShown;
         };
+        const auto shownGain = [](std::optional<std::int16_t> v) { return v ? std::to_string(*v) : "-"; };
         std::vector<Change> changes;
         for (int axis = 0; axis < AxisCount; ++axis)
             for (int k = 0; k < ModeSetCount; ++k)
                 for (AxisField f : ShownAxisFields) {
-                    const std::string va = value(*a, axis, k, f), vb = value(*b, axis, k, f);
+                    const auto va = gainValue(*a, axis, k, f), vb = gainValue(*b, axis, k, f);
                     if (va != vb)
-                        changes.push_back({std::string(AxisNames[static_cast<std::size_t>(axis)]) + " " +
-                                               std::string(ModeSetNames[static_cast<std::size_t>(k)]) + " " +
-                                               std::string(AxisFields[static_cast<std::size_t>(f)].name),
-                                           va, vb});
+                        changes.push_back({gainName(axis, k, f), va, vb, shownGain(va), shownGain(vb)});
                 }
-        for (const CommonFieldInfo &f : CommonFields) {
-            const std::string va = value(*a, f), vb = value(*b, f);
+        for (CommonField f : listedOptions()) {
+            const auto va = optionValue(*a, f), vb = optionValue(*b, f);
             if (va != vb)
-                changes.push_back({std::string(f.name), va, vb});
+                changes.push_back(
+                    {std::string(optionName(f, o_.raw)), va, vb, shownOption(*a, f), shownOption(*b, f)});
         }
         if (o_.json) {
             p_.out << "{\"changes\":[";
             for (std::size_t i = 0; i < changes.size(); ++i)
                 p_.out << (i ? "," : "") << "{\"field\":" << jsonString(changes[i].field)
-                       << ",\"a\":" << jsonString(changes[i].from) << ",\"b\":" << jsonString(changes[i].to)
-                       << "}";
+                       << ",\"a\":" << jsonNumber(changes[i].from) << ",\"b\":" << jsonNumber(changes[i].to)
+                       << ",\"aShown\":" << jsonString(changes[i].fromShown)
+                       << ",\"bShown\":" << jsonString(changes[i].toShown) << "}";
             p_.out << "]}\n";
         } else {
             for (const Change &c : changes)
-                p_.out << c.field << ": " << c.from << " -> " << c.to << "\n";
+                p_.out << c.field << ": " << c.fromShown << " -> " << c.toShown << "\n";
             if (changes.empty())
                 say(text("CliNoDifferences"));
         }
-        return ExitOk;
+        return changes.empty() ? ExitOk : ExitFailed;
     }
 
     // The preset selector's items as the window lists them: 0 the factory settings.
@@ -525,7 +951,7 @@ private:
             return ExitUsage;
         }
         if (!connectAndRead())
-            return ExitFailed;
+            return failed();
         const ResetFlowEnd end = runResetFlow(s(), *heli, text(PresetKeys[static_cast<std::size_t>(*heli)]));
         if (o_.json)
             p_.out << "{\"reset\":" << jsonString(o_.args[0])
@@ -542,7 +968,7 @@ private:
             return ExitUsage;
         }
         if (!connect())
-            return ExitFailed;
+            return failed();
         // A unit that runs only its loader is what an update is for: its box is no failure.
         s().cliDialogs.errorShown = errorsBesidesFirmware();
         if (s().cliDialogs.errorShown)
@@ -559,6 +985,8 @@ private:
         return end == UpdateFlowEnd::Completed && !s().cliDialogs.errorShown ? ExitOk : ExitFailed;
     }
 
+    // ---- Live status ----------------------------------------------------------------------
+
     std::string statusLine(const StatusView &view) const
     {
         std::ostringstream line;
@@ -572,10 +1000,29 @@ private:
         return line.str();
     }
 
+    // One JSON object a tick: when it began, since the first tick, then per axis the lit mode lamp,
+    // the gains and the volume limits, as numbers (null where the page shows none).
+    std::string statusJson(const StatusView &view, std::int64_t ms) const
+    {
+        std::ostringstream line;
+        line << "{\"ms\":" << ms << ",\"known\":" << (view.known ? "true" : "false");
+        for (int a = 0; a < AxisCount; ++a) {
+            const AxisStatusView &v = view.axes[static_cast<std::size_t>(a)];
+            line << "," << jsonString(AxisNames[static_cast<std::size_t>(a)]) << ":{\"mode\":"
+                 << (v.modeLamp ? jsonString(ModeSetNames[static_cast<std::size_t>(*v.modeLamp)]) : "null")
+                 << ",\"volume\":" << v.volumeGain
+                 << ",\"tx\":" << (v.txGain ? std::to_string(*v.txGain) : "null")
+                 << ",\"total\":" << v.totalGain << ",\"low\":" << v.limitLow << ",\"high\":" << v.limitHigh
+                 << "}";
+        }
+        line << "}";
+        return line.str();
+    }
+
     int monitor()
     {
         if (!connect() || s().cliDialogs.errorShown)
-            return ExitFailed;
+            return failed();
         if (!hasApplicationFirmware(s().firmware)) {
             say(text("FirmwareErrorMessage"));
             return ExitFailed;
@@ -583,45 +1030,56 @@ private:
         const int axisMode = s().work.origins.known(Selector::C) ? s().work.common.AxisMode() : 0;
         GarbledStatusReport garbled;
         LiveStatus status;
-        bool firstLine = true;
-        if (o_.json)
-            p_.out << "{\"status\":[";
+        const std::int64_t start = p_.clock.nowMs();
         for (int n = 0; !o_.count || n < *o_.count; ++n) {
             if (p_.interrupted())
                 break;
+            const std::int64_t tickStart = p_.clock.nowMs();
             const StatusTick tick =
                 runStatusTick(s().serialLink, status, garbled, s().kind, s().firmware, axisMode);
             if (tick.lost) {
-                if (o_.json)
-                    p_.out << "]}\n";
                 s().reportLinkLost();
                 return ExitFailed;
             }
             if (tick.reportGarbled)
                 say(text("LinkStatusGarbledMessage"));
             if (tick.view) {
-                const std::string line = statusLine(*tick.view);
-                if (o_.json)
-                    p_.out << (firstLine ? "" : ",") << jsonString(line);
-                else
-                    p_.out << line << "\n";
+                p_.out << (o_.json ? statusJson(*tick.view, tickStart - start) : statusLine(*tick.view))
+                       << "\n";
                 p_.out.flush();
-                firstLine = false;
             }
-            if (!o_.count || n + 1 < *o_.count)
-                p_.clock.waitWithEvents(500);
+            // Ticks every half second from the first, as the window's timer fires; one that ran
+            // past its successor's time gives way to the next one after.
+            if (!o_.count || n + 1 < *o_.count) {
+                const std::int64_t now = p_.clock.nowMs();
+                const std::int64_t next = start + ((now - start) / 500 + 1) * 500;
+                p_.clock.waitWithEvents(static_cast<int>(next - now));
+            }
         }
-        if (o_.json)
-            p_.out << "]}\n";
         return ExitOk;
     }
 
     CliPlatform &p_;
     Options o_;
     const CliTexts &texts_;
+    const CliTexts &english_; // the English items, which set takes in any language
     std::unique_ptr<ChosenPortLister> chosen_;
     std::unique_ptr<CliSession> session_;
+    bool portNotSerial_ = false;
+    std::ostringstream json_; // the document of write and set, completed at the end
 };
+
+// The texts of a language file; nothing when none of its places holds a readable one.
+std::optional<CliTexts> loadTexts(const CliPlatform &platform, const std::string &lang)
+{
+    for (const auto &path : languageFileCandidates(platform.programDir, lang))
+        if (const auto decoded = platform.readLanguageFile ? platform.readLanguageFile(path) : std::nullopt) {
+            CliTexts texts;
+            texts.load(*decoded);
+            return texts;
+        }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -637,23 +1095,23 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
 {
     Options o;
     const std::optional<std::string> badOption = parseArguments(args, o);
+    if (o.version && !badOption && o.command.empty()) {
+        platform.out << "vireo-cli " << platform.version << "\n";
+        return ExitOk;
+    }
     if (o.lang != "ja" && o.lang != "en") {
         platform.err << "vireo-cli: --lang takes ja or en\n";
         return ExitUsage;
     }
-    CliTexts texts;
-    std::optional<std::u16string> decoded;
-    for (const auto &path : languageFileCandidates(platform.programDir, o.lang))
-        if ((decoded = platform.readLanguageFile ? platform.readLanguageFile(path) : std::nullopt))
-            break;
-    if (!decoded) {
+    const std::optional<CliTexts> texts = loadTexts(platform, o.lang);
+    if (!texts) {
         platform.err << "vireo-cli: the language file (language.dat) was not found beside the program\n";
         return ExitUsage;
     }
-    texts.load(*decoded);
+    const CliTexts english = o.lang == "en" ? *texts : loadTexts(platform, "en").value_or(CliTexts());
 
     if (badOption) {
-        platform.err << fillIn(texts.text("CliUsageError"), {*badOption, o.command.empty() ? "" : o.command})
+        platform.err << fillIn(texts->text("CliUsageError"), {*badOption, o.command.empty() ? "" : o.command})
                      << "\n";
         return ExitUsage;
     }
@@ -661,23 +1119,27 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
     if (o.command.empty() || o.command == "help") {
         const CommandInfo *about = o.args.empty() ? nullptr : findCommand(o.args[0]);
         (o.help || o.command == "help" ? platform.out : platform.err)
-            << withLineBreaks(texts.text(about ? about->helpKey : "CliHelp")) << "\n";
+            << withLineBreaks(texts->text(about ? about->helpKey : "CliHelp")) << "\n";
         return o.help || o.command == "help" ? ExitOk : ExitUsage;
     }
     if (!command) {
-        platform.err << fillIn(texts.text("CliUnknownCommand"), {o.command}) << "\n";
+        platform.err << fillIn(texts->text("CliUnknownCommand"), {o.command}) << "\n";
         return ExitUsage;
     }
     if (o.help) {
-        platform.out << withLineBreaks(texts.text(command->helpKey)) << "\n";
+        platform.out << withLineBreaks(texts->text(command->helpKey)) << "\n";
         return ExitOk;
     }
-    if (o.args.size() != command->args || (o.output && command->name != "read") ||
-        (o.count && command->name != "monitor")) {
-        platform.err << fillIn(texts.text("CliUsageError"), {std::string(command->name), o.command}) << "\n";
+    const std::optional<std::string> misplaced = misplacedOption(o);
+    if (o.args.size() < command->minArgs || o.args.size() > command->maxArgs || misplaced || o.version) {
+        platform.err << fillIn(texts->text("CliUsageError"), {misplaced   ? *misplaced
+                                                              : o.version ? "--version"
+                                                                          : std::string(command->name),
+                                                              o.command})
+                     << "\n";
         return ExitUsage;
     }
-    Program program(platform, o, texts);
+    Program program(platform, o, *texts, english);
     return program.run();
 }
 

@@ -3,9 +3,10 @@
 // as the window (connect, READ, WRITE, reset, firmware update). Qt-free; main.cpp supplies
 // the serial port, the port list, the clock, the terminal and the user's folders.
 //
-// Exit status: 0 success; 1 the unit or the link failed, or the user declined; 2 bad usage or
-// a bad file. Messages go to err in the chosen language, data to out (one JSON document with
-// --json).
+// Exit status: 0 success; 1 the unit or the link failed, or the user declined; 2 bad usage, a
+// bad or refused file, or a value the unit cannot take. diff: 0 no differences, 1 differences,
+// 2 any trouble. Messages go to err in the chosen language, data to out (one JSON document with
+// --json; monitor one JSON line a tick).
 #include "common/UserFolders.h"
 #include "seams/Clock.h"
 #include "seams/PortLister.h"
@@ -25,6 +26,13 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;
 inline constexpr int ExitUsage = 2;
 
+// What a path given with --port is.
+enum class PortPath {
+    Serial,    // a serial port, or something that may be one (the open says more)
+    Missing,   // nothing is there
+    NotSerial, // a file, a folder, or a device that is no serial port
+};
+
 struct CliPlatform {
     SerialPort &port;
     PortLister &ports;
@@ -43,6 +51,12 @@ struct CliPlatform {
     std::function<bool()> interrupted = [] { return false; };
     // The user's folders (backups go into folders.backups); none named: no backup can be kept.
     UserFolders folders = {};
+    // The program's version, as --version prints it.
+    std::string version = {};
+    // Messages go to a terminal: progress may rewrite its line.
+    bool errIsTerminal = false;
+    // What --port names; unset: taken to be a serial port.
+    std::function<PortPath(const std::string &path)> portPath = {};
 };
 
 // args without the program name.

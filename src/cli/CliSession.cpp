@@ -6,7 +6,9 @@
 #include "files/FileNames.h"
 #include "link/Discovery.h"
 #include "params/BlockTransfer.h"
+#include "seams/ConversionError.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vireo
@@ -77,7 +79,29 @@ void CliSession::disconnectUnit()
 
 bool CliSession::readGroup(Selector group, ModeSet k)
 {
-    return vireo::readGroup(serialLink, unitProfile(), group, k, work);
+    const UnitProfile unit = unitProfile();
+    const bool read = vireo::readGroup(serialLink, unit, group, k, work);
+    if (!read || !groupInUnit(group, k, unit) || !(isAxis(group) || group == Selector::C))
+        return read;
+    // The reply is still in the link's buffer: its words against what a write would send.
+    const int n = groupValueCount(group, unit);
+    std::array<std::int16_t, std::max(AxisFieldCount, CommonFieldCount)> words{};
+    const auto asRead = [&](const std::int16_t *sent) {
+        try {
+            parseValueList(serialLink, n, words.data());
+            return std::equal(words.begin(), words.begin() + n, sent);
+        } catch (const ConversionError &) {
+            return false;
+        }
+    };
+    if (group == Selector::C) {
+        commonWritesBackAsRead = asRead(commonToUnit(kind, work.common).words.data());
+        return read;
+    }
+    const auto a = static_cast<std::size_t>(std::max(0, axisIndex(group)));
+    const auto m = static_cast<std::size_t>(k);
+    axisWritesBackAsRead[a][m] = asRead(axisToUnit(group, work.axes[a][m]).words.data());
+    return read;
 }
 
 bool CliSession::writeGroup(Selector group, ModeSet k)
@@ -94,16 +118,31 @@ void CliSession::setIdentity(const Identification &id)
 
 void CliSession::endUpdate()
 {
-    if (transferStartMs >= 0)
+    if (progressShown && platform.errIsTerminal)
         platform.err << "\n";
     transferStartMs = -1;
+    progressShown = false;
+    lastBlock = lastTenth = 0;
     updating = false;
 }
 
-void CliSession::transferProgress(int position, std::size_t attempts, std::size_t total)
+void CliSession::transferProgress(int, std::size_t block, std::size_t total)
 {
     const std::int64_t elapsed = platform.clock.nowMs() - transferStartMs;
-    platform.err << "\r" << transferProgressLine(texts, position, attempts, total, elapsed);
+    const std::string line = transferProgressLine(texts, block, total, elapsed);
+    if (platform.errIsTerminal) {
+        platform.err << "\r" << line;
+        progressShown = true;
+    } else {
+        if (block < lastBlock) // the transfer started over
+            lastTenth = 0;
+        lastBlock = block;
+        const std::size_t tenth = total ? block * 10 / total : 10;
+        if (tenth <= lastTenth)
+            return;
+        lastTenth = tenth;
+        platform.err << line << "\n";
+    }
     platform.err.flush();
 }
 
@@ -124,17 +163,18 @@ bool CliSession::unitAnswers()
     return vireo::findUnitPort(serialLink, portLister, nullptr).has_value();
 }
 
-std::string transferProgressLine(const CliTexts &texts, int position, std::size_t attempts, std::size_t total,
+std::string transferProgressLine(const CliTexts &texts, std::size_t block, std::size_t total,
                                  std::int64_t elapsedMs)
 {
+    const std::size_t percent = total ? std::min<std::size_t>(block * 100 / total, 100) : 100;
     const double seconds = static_cast<double>(elapsedMs) / 1000.0;
-    const double rate = seconds > 0 ? static_cast<double>(attempts) / seconds : 0.0;
-    const std::size_t left = total > attempts ? total - attempts : 0;
+    const double rate = seconds > 0 ? static_cast<double>(block) / seconds : 0.0;
+    const std::size_t left = total > block ? total - block : 0;
     const long secondsLeft = rate > 0 ? static_cast<long>(static_cast<double>(left) / rate + 0.5) : 0;
     char rateText[32];
     std::snprintf(rateText, sizeof rateText, "%.1f", rate);
     return fillIn(texts.text("CliUpdateProgressLine"),
-                  {std::to_string(attempts), std::to_string(total), std::to_string(position), rateText,
+                  {std::to_string(block), std::to_string(total), std::to_string(percent), rateText,
                    std::to_string(secondsLeft)});
 }
 

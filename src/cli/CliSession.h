@@ -9,6 +9,7 @@
 #include "flows/ResetFlow.h"
 #include "flows/UpdateFlow.h"
 
+#include <array>
 #include <cstdint>
 #include <set>
 
@@ -69,6 +70,23 @@ public:
     bool paramsLoaded = false;
     bool updating = false;
     std::int64_t transferStartMs = -1;
+    // Whether each record read on this connection goes back to the unit word for word: a word
+    // the conversions would change (a value stored by other means than this program) makes a
+    // write of the record change more than the values it names. [axis][mode set], then C.
+    std::array<std::array<bool, ModeSetCount>, AxisCount> axisWritesBackAsRead{};
+    bool commonWritesBackAsRead = false;
+    bool writesBackAsRead(const RecordRef &r) const
+    {
+        return isAxis(r.group) ? axisWritesBackAsRead[static_cast<std::size_t>(axisIndex(r.group))]
+                                                     [static_cast<std::size_t>(r.k)]
+                               : commonWritesBackAsRead;
+    }
+
+    // Progress shown so far: the line is rewritten on a terminal; elsewhere a line is added at
+    // every tenth of the blocks.
+    bool progressShown = false;
+    std::size_t lastBlock = 0;
+    std::size_t lastTenth = 0;
 
     // ---- shared by the hosts ----
     Dialogs &dialogs() override { return cliDialogs; }
@@ -131,7 +149,7 @@ public:
     void endUpdate() override;
     void lockForTransfer() override {}
     void transferStarted() override { transferStartMs = platform.clock.nowMs(); }
-    void transferProgress(int position, std::size_t attempts, std::size_t total) override;
+    void transferProgress(int position, std::size_t block, std::size_t total) override;
     void clearProgress() override {}
     bool findUnitPort() override { return discoverUnit(*this).has_value(); }
     void identifyUnit() override { identifyConnectedUnit(*this); }
@@ -139,8 +157,8 @@ public:
     bool unitAnswers() override;
 };
 
-// The progress line of a transfer: blocks, per cent, rate and time left.
-std::string transferProgressLine(const CliTexts &texts, int position, std::size_t attempts, std::size_t total,
+// The progress line of a transfer: the block being sent of all, per cent, rate and time left.
+std::string transferProgressLine(const CliTexts &texts, std::size_t block, std::size_t total,
                                  std::int64_t elapsedMs);
 
 } // namespace vireo

@@ -3,6 +3,7 @@
 #include "app/LanguageFields.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace vireo
@@ -18,6 +19,15 @@ std::string lower(std::string_view key)
     return out;
 }
 
+// The window's messages that tell the user to press one of its buttons; the terminal says the
+// same under the key with "Cli" in front, naming the command to run instead.
+constexpr std::array<std::string_view, 15> ButtonMessages = {
+    "FirmwareErrorMessage",    "SafeReadGarbledMessage",    "SafeUnknownRecordsMessage",
+    "SafeResetFailedMessage",  "SafeResetReadErrorMessage", "SafeResetWriteFailedMessage",
+    "LinkUnidentifiedMessage", "LinkConnectLostMessage",    "LinkConnectGarbledMessage",
+    "LinkLostMessage",         "LinkStatusGarbledMessage",  "UPDLinkLostMessage",
+    "PortBusyMessage",         "PortGoneMessage",           "PortNoDriverMessage"};
+
 } // namespace
 
 void CliTexts::load(std::u16string_view decoded)
@@ -32,6 +42,9 @@ void CliTexts::load(std::u16string_view decoded)
 
 std::string CliTexts::text(std::string_view key) const
 {
+    if (std::ranges::find(ButtonMessages, key) != ButtonMessages.end())
+        if (const auto it = texts_.find(lower("Cli" + std::string(key))); it != texts_.end())
+            return it->second;
     const auto it = texts_.find(lower(key));
     return it == texts_.end() ? std::string(key) : it->second;
 }

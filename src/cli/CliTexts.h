@@ -14,7 +14,8 @@ public:
     // Takes every line of the decoded file; a key given twice keeps its last text.
     void load(std::u16string_view decoded);
     // The text of key (any letter case); the key itself when the file does not give it, so a
-    // message is never silently empty.
+    // message is never silently empty. A window message that names a button is given in the
+    // terminal's words (its "Cli" key) where the file has them.
     std::string text(std::string_view key) const;
     bool has(std::string_view key) const;
 

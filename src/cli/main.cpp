@@ -13,6 +13,13 @@
 #include <iostream>
 #include <unistd.h>
 
+#ifndef _WIN32
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 namespace
 {
 
@@ -32,6 +39,30 @@ std::optional<std::u16string> readLanguageFile(const std::filesystem::path &path
     if (!text)
         return std::nullopt;
     return text->toStdU16String();
+}
+
+// Linux: what a path given with --port is, without opening it (an open may toggle the
+// adapter's modem lines). A character device is taken for a serial port unless the system files
+// it under another class than tty (pseudo-terminals it files under none).
+vireo::PortPath portPathKind(const std::string &path)
+{
+#ifdef _WIN32
+    (void)path;
+    return vireo::PortPath::Serial; // COM names are no paths; the open says what is wrong
+#else
+    struct stat st {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? vireo::PortPath::Missing : vireo::PortPath::Serial;
+    if (!S_ISCHR(st.st_mode))
+        return vireo::PortPath::NotSerial;
+    std::error_code ec;
+    const std::filesystem::path subsystem =
+        std::filesystem::read_symlink("/sys/dev/char/" + std::to_string(major(st.st_rdev)) + ":" +
+                                          std::to_string(minor(st.st_rdev)) + "/subsystem",
+                                      ec);
+    return ec || subsystem.filename() == "tty" ? vireo::PortPath::Serial : vireo::PortPath::NotSerial;
+#endif
 }
 
 } // namespace
@@ -63,6 +94,9 @@ int main(int argc, char **argv)
                  : std::function<std::optional<std::string>()>(),
         [] { return interruptedBySignal != 0; }};
     platform.folders = vireo::userFoldersOfThisSystem();
+    platform.version = VIREO_VERSION;
+    platform.errIsTerminal = isatty(STDERR_FILENO) != 0;
+    platform.portPath = portPathKind;
     std::vector<std::string> args(argv + 1, argv + argc);
     return vireo::runCli(args, platform);
 }

@@ -77,6 +77,8 @@ private:
     bool sendBlocks()
     {
         std::uint32_t b = FirstWireBlockNumber;
+        std::size_t ordinal = 0; // of the flagged block b, from 1
+        std::uint32_t counted = 0;
         while (true) {
             if (exhausted())
                 return false;
@@ -86,6 +88,12 @@ private:
                 ++b;
             if (b > LastWireBlockNumber)
                 return true;
+            if (counted != b) {
+                counted = b;
+                ++ordinal;
+            }
+            if (events_.block)
+                events_.block(ordinal);
             ++attempts_; // a block sent again counts again
             if (events_.progress)
                 events_.progress(progressPosition(attempts_, total_));

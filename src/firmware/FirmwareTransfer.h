@@ -56,6 +56,9 @@ enum class UpdateOutcome { FileUnsuitable, Failed, Complete };
 struct TransferEvents {
     std::function<void(int)> progress;    // progress bar position, 0 to 100
     std::function<void()> dispatchEvents; // pending window events, once per block attempt
+    // Before each block attempt: which flagged block goes out, counted from 1 (a block sent
+    // again keeps its number; a transfer that starts over counts from 1 again).
+    std::function<void(std::size_t)> block;
 };
 
 // Low byte of the block number plus the 128 data bytes, modulo 256.

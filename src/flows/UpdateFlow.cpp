@@ -70,11 +70,12 @@ UpdateOutcome transfer(UpdateFlowHost &host, const std::string &fileName)
     if (!readFirmwareFile(fileName, *file) || !firmwareSuitsUnit(*file, host.unitKind()))
         return UpdateOutcome::FileUnsuitable; // nothing sent, so nothing is said to be running
     host.transferStarted();
-    // The transfer reports once per block attempt, a block sent again counting again.
+    // The transfer reports once per block attempt: the bar counts attempts, the block number
+    // does not count a block sent again.
     const std::size_t total = file->flaggedBlockCount();
-    std::size_t attempts = 0;
-    const TransferEvents events{[&](int position) { host.transferProgress(position, ++attempts, total); },
-                                [&host] { host.processEvents(); }};
+    std::size_t block = 0;
+    const TransferEvents events{[&](int position) { host.transferProgress(position, block, total); },
+                                [&host] { host.processEvents(); }, [&block](std::size_t b) { block = b; }};
     return transferFirmware(host.link(), host.unitKind(), *file, events);
 }
 

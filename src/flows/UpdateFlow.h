@@ -35,8 +35,9 @@ public:
     virtual void lockForTransfer() = 0;
     // The status line says "updating" (the file was accepted).
     virtual void transferStarted() = 0;
-    // After every block attempt: bar position 0..100, attempts so far of total.
-    virtual void transferProgress(int position, std::size_t attempts, std::size_t total) = 0;
+    // After every block attempt: bar position 0..100 (it counts attempts), the flagged block
+    // being sent (from 1; a block sent again keeps its number) of total.
+    virtual void transferProgress(int position, std::size_t block, std::size_t total) = 0;
     virtual void processEvents() = 0;
     virtual void clearProgress() = 0;
 

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
 
 namespace vireo
 {
@@ -21,11 +25,14 @@ void QtClock::waitWithEvents(int ms)
 {
     const std::int64_t end = nowMs() + ms;
     processEvents();
+    // Sleeps in the event loop until an event comes or the timer wakes it at the end; a
+    // processEvents with a time limit would only poll, keeping a core busy for the whole wait.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t left = end - nowMs(); left > 0; left = end - nowMs()) {
-        // Dispatch whatever arrives within the remaining time, at most 10 ms at a stretch, so
-        // the wait ends on time even when no event comes.
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(std::min<std::int64_t>(left, 10)));
+        wake.start(static_cast<int>(std::min<std::int64_t>(left, INT_MAX)));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
 }
 

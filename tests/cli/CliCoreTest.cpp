@@ -2,6 +2,8 @@
 // time, the shipped language files decoded here, the terminal scripted.
 #include "cli/Cli.h"
 #include "cli/CliSession.h"
+#include "common/Text.h"
+#include "files/FileNames.h"
 #include "firmware/FirmwareTransfer.h"
 
 #include "SimulatedPort.h"
@@ -13,6 +15,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -46,6 +49,7 @@ struct Cli {
                              err,
                              {}};
         platform.folders = folders;
+        platform.version = "9.9.9";
         if (terminal)
             platform.readAnswer = [this]() -> std::optional<std::string> {
                 if (answers.empty())
@@ -64,7 +68,126 @@ struct Cli {
                 return true;
         return false;
     }
+
+    // The commands the unit heard that begin with prefix, each as sent.
+    std::vector<std::string> commands(std::string_view prefix) const
+    {
+        std::vector<std::string> out;
+        for (const TranscriptEntry &e : unit.transcript())
+            if (e.name.rfind(prefix, 0) == 0)
+                out.emplace_back(e.command.begin(), e.command.end());
+        return out;
+    }
 };
+
+// The invocations a script makes, each on a fresh unit: exit status, what stdout holds, what
+// stderr says, and what the unit stores afterwards (nothing but the values named may change).
+TEST(CliCore, Invocations)
+{
+    const std::string monitorLine =
+        R"({"ms":%1,"known":true,"AIL":{"mode":"MODE0","volume":50,"tx":80,"total":40,"low":20,"high":80},)"
+        R"("ELE":{"mode":"MODE0","volume":50,"tx":80,"total":40,"low":20,"high":80},)"
+        R"("RUD":{"mode":"MODE0","volume":50,"tx":80,"total":40,"low":20,"high":80}})"
+        "\n";
+    const auto at = [&](const char *ms) { return fillIn(monitorLine, {ms}); };
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out;                                     // stdout, exactly
+        std::string err;                                     // contained in stderr
+        std::function<void(UnitStore &)> stored = nullptr;   // what the unit then stores; unset: as before
+        std::vector<std::string> wrom = {};                  // WROM commands, in order; empty: none
+        std::function<void(UnitSimulator &)> unit = nullptr; // the unit before the run
+    };
+    const std::string review = "These values of the unit will change:\n";
+    const std::vector<Case> cases = {
+        {{"--version"}, ExitOk, "vireo-cli 9.9.9\n", ""},
+        {{"set", "AIL.MODE0.Q=1"}, ExitUsage, "", "vireo-cli: there is no value named AIL.MODE0.Q."},
+        {{"set", "AIL.MODE0.P"}, ExitUsage, "", "there is no value named AIL.MODE0.P."},
+        {{"set", "AIL.MODE0.P=5001", "--yes"},
+         ExitUsage,
+         "",
+         "vireo-cli: AIL.MODE0.P cannot be set to 5001. It takes a whole number from 0 to 5000"},
+        {{"set", "DeadBand=4us", "--yes"},
+         ExitUsage,
+         "",
+         "vireo-cli: DeadBand cannot be set to 4us. It takes None, 1us, 2us, 3us"},
+        {{"set", "RudGainCh=AUX4", "--yes"}, ExitUsage, "", "This channel is used for the condition switch."},
+        {{"set", "AIL.MODE0.P=75", "--yes"},
+         ExitOk,
+         review + "  Aileron, MODE0, P gain: 60 -> 75\n",
+         "Read back: the unit holds the values written.",
+         [](UnitStore &s) { s.axes[0][0][0] = 75; },
+         {"WROM A 0 004B 0028 0014 0014 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM A 1 0046 002D 0019 0019 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM A 2 0050 0032 001E 001E 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM E 0 0041 0028 0014 0014 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM E 1 004B 002D 0019 0019 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM E 2 0055 0032 001E 001E 001E 0001 0000 0000 00D9 00B0 011E\r\n",
+          "WROM R 0 00C8 0078 0000 012C 0012 0002 0000 0000 0146 00B0 011E\r\n",
+          "WROM R 1 00DC 0082 0000 0140 0012 0002 0000 0000 0146 00B0 011E\r\n",
+          "WROM R 2 00F0 008C 0000 0154 0012 0002 0000 0000 0146 00B0 011E\r\n",
+          "WROM C 1 0003 0000 0001 0000 00FA 0000 0005 0007 0008 0000 0000 0000 0000 0009 0000\r\n"}},
+        {{"set", "deadband=2 µs", "ERing=off", "RudNeutral=760us", "--yes"},
+         ExitOk,
+         review + "  Dead band width: 1us -> 2us\n  E-RING, Use: on -> off\n  Rudder servo, Neutral: 1500 us "
+                  "-> 760 us\n",
+         "",
+         [](UnitStore &s) {
+             s.common[0] = 6;  // the 2 us code of this kind
+             s.common[5] = 1;  // E-ring off
+             s.common[10] = 1; // 760 us
+         }},
+        {{"set", "AIL.MODE0.P=60", "--yes"},
+         ExitOk,
+         "Nothing differs from what the unit holds.\n",
+         "so nothing was sent to the unit."},
+        {{"set", "AIL.MODE0.P=75", "--dry-run"},
+         ExitOk,
+         review + "  Aileron, MODE0, P gain: 60 -> 75\n",
+         "Dry run: nothing was sent to the unit."},
+        // A word the conversions would not give back as read (HLD is stored in steps of 4).
+        {{"set", "AIL.MODE0.P=75", "--yes"},
+         ExitFailed,
+         "",
+         "The unit holds values in Elevator MODE1 that this program cannot write back exactly",
+         nullptr,
+         {},
+         [](UnitSimulator &u) { u.store().axes[1][1][4] = 31; }},
+        {{"--json", "monitor", "--count", "2"}, ExitOk, at("0") + at("500"), ""},
+        {{"--json", "monitor", "--count", "1"}, ExitOk, at("0"), ""},
+        // The window's message names CONNECT; the terminal names the command to run.
+        {{"monitor", "--count", "3"},
+         ExitFailed,
+         "",
+         "The unit no longer answers, so the connection was closed. Check the USB cable and the power of the "
+         "unit, "
+         "then run vireo-cli info again.",
+         nullptr,
+         {},
+         [](UnitSimulator &u) { u.addFault("GINFO:disconnect"); }},
+    };
+    for (const Case &c : cases) {
+        Cli cli;
+        if (c.unit)
+            c.unit(cli.unit);
+        UnitStore expected = cli.unit.store();
+        if (c.stored)
+            c.stored(expected);
+        std::string what;
+        for (const std::string &a : c.args)
+            what += a + " ";
+        EXPECT_EQ(cli.run(c.args), c.status) << what << "\n" << cli.err.str();
+        EXPECT_EQ(cli.out.str(), c.out) << what;
+        EXPECT_NE(cli.err.str().find(c.err), std::string::npos) << what << "\n" << cli.err.str();
+        EXPECT_EQ(cli.unit.store(), expected) << what;
+        const std::vector<std::string> wrom = cli.commands("WROM");
+        if (c.stored && c.wrom.empty())
+            EXPECT_FALSE(wrom.empty()) << what;
+        else
+            EXPECT_EQ(wrom, c.wrom) << what;
+    }
+}
 
 // The confirmation of a write: --yes, a typed answer, or declined without a terminal; only a
 // yes sends anything.
@@ -156,8 +279,8 @@ TEST(CliCore, ProgressLine)
 {
     CliTexts texts;
     texts.load(u"CliUpdateProgressLine,block %1/%2  %3%  %4 blocks/s  %5 s left\r\n");
-    EXPECT_EQ(transferProgressLine(texts, 50, 100, 200, 4000), "block 100/200  50%  25.0 blocks/s  4 s left");
-    EXPECT_EQ(transferProgressLine(texts, 0, 0, 200, 0), "block 0/200  0%  0.0 blocks/s  0 s left");
+    EXPECT_EQ(transferProgressLine(texts, 100, 200, 4000), "block 100/200  50%  25.0 blocks/s  4 s left");
+    EXPECT_EQ(transferProgressLine(texts, 0, 200, 0), "block 0/200  0%  0.0 blocks/s  0 s left");
 }
 
 } // namespace

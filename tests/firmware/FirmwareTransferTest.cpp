@@ -46,7 +46,9 @@ protected:
     SerialLink link{port};
     std::vector<int> progress;
     int dispatched = 0;
-    TransferEvents events{[this](int p) { progress.push_back(p); }, [this] { ++dispatched; }};
+    std::vector<std::size_t> blocks;
+    TransferEvents events{[this](int p) { progress.push_back(p); }, [this] { ++dispatched; },
+                          [this](std::size_t b) { blocks.push_back(b); }};
 };
 
 TEST_F(FirmwareTransfer, UnsuitableFilesSendNothing)
@@ -219,6 +221,7 @@ TEST_F(FirmwareTransfer, OneRetryCounterForTheWholeTransfer)
     for (const Case &c : cases) {
         port.writes.clear();
         progress.clear();
+        blocks.clear();
         port.fault = [&](LoaderWrite kind, int occurrence) -> std::optional<Bytes> {
             for (const Fault &f : c.faults)
                 if (f.kind == kind && (f.occurrence == 0 || f.occurrence == occurrence))
@@ -231,6 +234,16 @@ TEST_F(FirmwareTransfer, OneRetryCounterForTheWholeTransfer)
         EXPECT_EQ(port.count(LoaderWrite::End), c.ends) << c.what;
         for (int p : progress)
             EXPECT_LE(p, 100) << c.what;
+        // The block number counts blocks, not tries: a block sent again keeps its number, a
+        // transfer that starts over counts from 1 again, and it never passes the three.
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            const std::size_t before = i ? blocks[i - 1] : 0;
+            EXPECT_TRUE(blocks[i] == before || blocks[i] == before + 1 || blocks[i] == 1) << c.what;
+            EXPECT_LE(blocks[i], 3u) << c.what;
+        }
+        if (c.outcome == UpdateOutcome::Complete) {
+            EXPECT_EQ(blocks.empty() ? 0u : blocks.back(), 3u) << c.what;
+        }
     }
     EXPECT_EQ(updateMessage(UpdateOutcome::Failed).key, "UPDFailMessage");
     EXPECT_EQ(updateMessage(UpdateOutcome::Failed).icon, MsgIcon::Error);

@@ -100,7 +100,7 @@ TEST(FirmwareUpdateWithSimulatedUnit, UnitRunsTheVersionItWasSent)
         package.version = " 0.5.0";
         package.flags = parseBlockList(c.blocks);
         int lastProgress = -1;
-        const TransferEvents events{[&](int p) { lastProgress = p; }, {}};
+        const TransferEvents events{[&](int p) { lastProgress = p; }, {}, {}};
         EXPECT_EQ(transferFirmware(link, c.kind, *packFirmware(package), events), c.outcome) << c.what;
         EXPECT_EQ(unit.firmwareVersion(), c.versionAfter) << c.what;
         EXPECT_EQ(unit.loader().checksumErrors(), 0) << c.what;

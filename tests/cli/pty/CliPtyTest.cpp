@@ -1,5 +1,6 @@
 // vireo-cli as a user runs it: the program in a child process against kalm07-sim on a
 // pseudo-terminal, with its exit status, its output and what reached the unit.
+#include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
 
 #include "support/SimProcess.h"
@@ -128,11 +129,13 @@ TEST_F(CliPty, SessionOfCommands)
     struct Step {
         std::vector<std::string> args;
         int status;
-        std::string out; // contained in stdout
-        std::string err; // contained in stderr
+        std::string out;           // contained in stdout
+        std::string err;           // contained in stderr
+        std::string errNot = "\r"; // never in stderr: no rewritten lines without a terminal
     };
     const std::string port = sim.portPath();
     const std::vector<Step> steps = {
+        {{"--version"}, 0, "vireo-cli " VIREO_VERSION "\n", ""},
         {{"--help"}, 0, "Usage: vireo-cli", ""},
         {{"read", "--help"}, 0, "Usage: vireo-cli [--port PATH] read -o FILE", ""},
         {{"ports"}, 0, port + "  FTDIBUS\\VID_0403+PID_6001+SIM0001\\0000  can be opened", ""},
@@ -145,15 +148,23 @@ TEST_F(CliPty, SessionOfCommands)
          "\"kind\":2,\"firmware\":\"0.5.0\",\"loader\":\"0.4.1\"}",
          ""},
         {{"read", "-o", "today.gdt"}, 0, "", "Saved to today.gdt."},
-        {{"show", "today.gdt"}, 0, "AIL  P         60      70      80\n", ""},
+        {{"show", "today.gdt"}, 0, "AIL  P    P gain          60      70      80\n", ""},
+        {{"show", "today.gdt"}, 0, "RudGainCh     Gain channel, Rudder", ""},
+        {{"show", "today.gdt", "--raw"}, 0, "AIL  P         60      70      80\n", ""},
+        {{"show", "today.gdt", "--raw"}, 0, "\nRudGainCh           1\n", ""},
         {{"diff", "unit", "today.gdt"}, 0, "", "No differences."},
+        {{"diff", "unit", "missing.gdt"}, 2, "", "missing.gdt could not be read"},
         {{"reset", "TARVO450"}, 1, "", "The preset values for TARVO450 will be written to the unit."},
         {{"reset", "TARVO450", "--yes"},
          0,
          "",
          "The reset has completed.\nThe values before the change were backed up to " +
              (dir / "data" / "vireo" / "backups" / "backup_").string()},
-        {{"diff", "unit", "today.gdt"}, 0, "AIL MODE0 P: 120 -> 60\n", ""},
+        {{"diff", "unit", "today.gdt"}, 1, "AIL.MODE0.P: 120 -> 60\n", ""},
+        {{"write", "today.gdt", "--dry-run"},
+         0,
+         "  Aileron, MODE0, P gain: 120 -> 60\n",
+         "Dry run: nothing was sent"},
         {{"write", "today.gdt", "--yes"},
          0,
          "",
@@ -163,6 +174,12 @@ TEST_F(CliPty, SessionOfCommands)
         {{"update", "new.dat", "--yes"}, 0, "", "block 11/11  100%"},
         {{"info"}, 0, "firmware: 0.6.0\n", ""},
         {{"monitor", "--count", "2"}, 0, "AIL MODE0 vol 50 tx 80 total 40 [20-80] |", ""},
+        {{"--json", "monitor", "--count", "2"}, 0, "\n{\"ms\":", ""},
+        {{"set", "AIL.MODE0.P=75", "--yes"},
+         0,
+         "These values of the unit will change:\n  Aileron, MODE0, P gain: 60 -> 75\n",
+         "Read back: the unit holds the values written."},
+        {{"diff", "today.gdt", "unit"}, 1, "AIL.MODE0.P: 60 -> 75\n", ""},
     };
     for (const Step &step : steps) {
         std::string name;
@@ -172,6 +189,7 @@ TEST_F(CliPty, SessionOfCommands)
         EXPECT_EQ(run.status, step.status) << name << "\n" << run.err;
         EXPECT_NE(run.out.find(step.out), std::string::npos) << name << "\nstdout:\n" << run.out;
         EXPECT_NE(run.err.find(step.err), std::string::npos) << name << "\nstderr:\n" << run.err;
+        EXPECT_EQ(run.err.find(step.errNot), std::string::npos) << name << "\nstderr:\n" << run.err;
     }
 }
 
@@ -180,6 +198,16 @@ TEST_F(CliPty, SessionOfCommands)
 TEST_F(CliPty, BadInputsSendNothing)
 {
     std::ofstream(dir / "short.gdt") << "not a parameter file";
+    {
+        // A whole file whose aileron P gain is one beyond the limit the window enforces.
+        ParameterSet work;
+        work.origins.setAll(Origin::File);
+        work.axes[0][0].P() = 5001;
+        const ParameterFileImage image = encodeParameterFile(work);
+        const std::vector<std::uint8_t> bytes = imageBytes(image);
+        std::ofstream(dir / "beyond.gdt", std::ios::binary)
+            .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     ASSERT_TRUE(writeImage(dir / "kind1.dat", UnitKind::Kind1, " 2.1.0", "0,1503"));
     struct Case {
         std::string what;
@@ -200,6 +228,36 @@ TEST_F(CliPty, BadInputsSendNothing)
          {"write", "short.gdt", "--yes"},
          2,
          "cannot be read as a parameter file",
+         false},
+        {"file beyond the limits",
+         {""},
+         {"write", "beyond.gdt", "--yes"},
+         2,
+         "These values are out of range. Correct them before writing:\nAileron MODE0 P gain = 5001 (0-5000)",
+         true},
+        {"set beyond the limits",
+         {""},
+         {"set", "RUD.MODE0.HLD=21", "--yes"},
+         2,
+         "It takes a whole number from 0 to 20",
+         false},
+        {"set a value the unit lacks",
+         {"--firmware", " 0.4.0"},
+         {"set", "AIL.EXTRA.P=75", "--yes"},
+         2,
+         "has no AIL.EXTRA.P",
+         true},
+        {"no such port",
+         {""},
+         {"--port", "/nonexistent/ttyUSB9", "info"},
+         1,
+         "There is no port /nonexistent/ttyUSB9",
+         false},
+        {"port that is no serial port",
+         {""},
+         {"--port", "/dev/null", "info"},
+         2,
+         "/dev/null is not a serial port",
          false},
         {"unknown preset", {""}, {"reset", "TARVO900", "--yes"}, 2, "There is no preset TARVO900", false},
         {"missing image", {""}, {"update", "missing.dat", "--yes"}, 2, "This file cannot be used", false},

@@ -1,0 +1,69 @@
+#include "params/ChangeReview.h"
+
+#include "common/Text.h"
+
+namespace vireo
+{
+
+std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const ParameterSet &work,
+                                       const UnitProfile &profile)
+{
+    std::vector<ValueChange> changes;
+    for (const RecordRef &r : mainWriteRecords()) {
+        if (!groupInUnit(r.group, r.k, profile) || !work.origins.known(r.group, r.k))
+            continue;
+        if (isAxis(r.group)) {
+            const bool known = unit.origins.known(r.group, r.k);
+            const AxisRecord &from = unit.axis(r.group, r.k);
+            const AxisRecord &to = work.axis(r.group, r.k);
+            for (int f = 0; f < AxisFieldCount; ++f) {
+                const auto field = static_cast<AxisField>(f);
+                if (!known || from[field] != to[field])
+                    changes.push_back(
+                        {r, f, known ? std::optional<std::int16_t>(from[field]) : std::nullopt, to[field]});
+            }
+            continue;
+        }
+        const bool known = unit.origins.known(Selector::C);
+        for (const OptionInfo &o : OptionFields) {
+            if (!commonFieldCarried(o.field, profile.kind, profile.firmware))
+                continue;
+            const std::int16_t to = work.common[o.field];
+            if (!known || unit.common[o.field] != to)
+                changes.push_back({r, static_cast<int>(o.field),
+                                   known ? std::optional<std::int16_t>(unit.common[o.field]) : std::nullopt,
+                                   to});
+        }
+    }
+    return changes;
+}
+
+std::vector<std::string> reviewLines(const TextOf &text, std::span<const ValueChange> changes)
+{
+    static constexpr std::array<std::string_view, AxisCount> AxisKeys = {
+        "SafeRecordAileron", "SafeRecordElevator", "SafeRecordRudder"};
+    static constexpr std::array<std::string_view, ModeSetCount> ModeSetKeys = {
+        "SafeRecordMode0", "SafeRecordMode1", "SafeRecordExtra"};
+    if (changes.empty())
+        return {text("ReviewNothingDiffers")};
+    std::vector<std::string> lines;
+    const std::string unknown = text("ReviewUnknownValue");
+    for (const ValueChange &c : changes) {
+        if (isAxis(c.record.group)) {
+            const auto axis = static_cast<std::size_t>(axisIndex(c.record.group));
+            lines.push_back(
+                fillIn(text("ReviewGainLine"),
+                       {text(AxisKeys[axis]), text(ModeSetKeys[static_cast<std::size_t>(c.record.k)]),
+                        gainCaption(text, static_cast<int>(axis), static_cast<AxisField>(c.field)),
+                        c.from ? std::to_string(*c.from) : unknown, std::to_string(c.to)}));
+            continue;
+        }
+        const OptionInfo &o = optionInfo(static_cast<CommonField>(c.field));
+        lines.push_back(fillIn(text("ReviewOptionLine"),
+                               {optionCaption(text, o), c.from ? shownOptionValue(text, o, *c.from) : unknown,
+                                shownOptionValue(text, o, c.to)}));
+    }
+    return lines;
+}
+
+} // namespace vireo
