@@ -44,7 +44,8 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
 // line that names the file, for the flow's closing message. A backup that cannot be written
 // asks whether to go on without one (No focused; with no folder at all the question names
 // folders.dataSource); false when the answer is not Yes.
-bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &work,
-                           const UnitProfile &unit, const UserFolders &folders, std::string &note);
+[[nodiscard]] bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &work,
+                                         const UnitProfile &unit, const UserFolders &folders,
+                                         std::string &note);
 
 } // namespace vireo

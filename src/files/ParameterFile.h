@@ -77,7 +77,7 @@ bool parameterLayoutFits(const WordImage &image);
 // as it was, and marks the records it loaded as coming from a file (a record the layout
 // carries only in part stays Unknown when it was Unknown). False (and work untouched) when
 // the layout does not fit or the checksum does not match.
-bool loadParameterImage(const WordImage &image, ParameterSet &work);
+[[nodiscard]] bool loadParameterImage(const WordImage &image, ParameterSet &work);
 
 // A record was loaded from a file or preset: whole, or in part over known values.
 inline void markLoaded(Origin &origin, Origin by, bool whole)
@@ -93,8 +93,8 @@ inline void markLoaded(Origin &origin, Origin by, bool whole)
 // process no longer runs are removed from the directory first. beforeReplace runs after the
 // temporary file is complete, just before the rename (tests stop the process there).
 // False when anything failed.
-bool writeFileReplacing(const std::filesystem::path &path, std::span<const std::uint8_t> bytes,
-                        const std::function<void()> &beforeReplace = {});
+[[nodiscard]] bool writeFileReplacing(const std::filesystem::path &path, std::span<const std::uint8_t> bytes,
+                                      const std::function<void()> &beforeReplace = {});
 
 // Removes the temporary files that killed saves left in dir; the number removed.
 int removeStaleSaveFiles(const std::filesystem::path &dir);

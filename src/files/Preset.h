@@ -57,7 +57,7 @@ enum class PresetStatus { Loaded, Unavailable };
 // Reads preset p from programDir and applies it. Unavailable when either file is missing, not
 // a regular file, unreadable, short, too long or fails its checksum; work is then left exactly as it was,
 // so a reset never sends half a preset.
-PresetStatus loadPreset(int p, const std::filesystem::path &programDir, std::string_view firmware,
-                        ParameterSet &work);
+[[nodiscard]] PresetStatus loadPreset(int p, const std::filesystem::path &programDir,
+                                      std::string_view firmware, ParameterSet &work);
 
 } // namespace vireo

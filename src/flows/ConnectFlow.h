@@ -3,6 +3,7 @@
 // first read of every record, and the boxes that say why a connection did not come about.
 // Qt-free; the window and vireo-cli supply the operations through ConnectFlowHost, so both
 // connect the same way.
+#include "flows/FlowHost.h"
 #include "link/Identification.h"
 #include "link/SerialLink.h"
 #include "params/ParameterSet.h"
@@ -17,13 +18,9 @@
 namespace vireo
 {
 
-class ConnectFlowHost
+class ConnectFlowHost : public FlowHost
 {
 public:
-    virtual ~ConnectFlowHost() = default;
-
-    virtual Dialogs &dialogs() = 0;
-    virtual std::string text(std::string_view key) = 0;
     virtual SerialLink &link() = 0;
     virtual PortLister &ports() = 0;
     virtual ParameterSet &workValues() = 0;

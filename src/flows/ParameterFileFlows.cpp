@@ -36,7 +36,7 @@ bool readOnlyFile(const std::filesystem::path &path)
 }
 
 // Asks before the save replaces a file the save dialog has not asked about. True to go on.
-bool replacingAllowed(FileFlowContext &ctx, const std::string &chosen, const std::string &name)
+bool replacingAllowed(FileFlowHost &ctx, const std::string &chosen, const std::string &name)
 {
     const std::filesystem::path path = pathFromUtf8(name);
     std::error_code ec;
@@ -49,18 +49,18 @@ bool replacingAllowed(FileFlowContext &ctx, const std::string &chosen, const std
     MessageRequest question = languageMessage(
         ctx, MsgIcon::Warning, readOnly ? "FileReadOnlyMessage" : "FileReplaceMessage", Yes | No, No);
     question.text = fillIn(question.text, {shown});
-    return ctx.dialogs.message(question) == Yes;
+    return ctx.dialogs().message(question) == Yes;
 }
 
 } // namespace
 
-MessageRequest languageMessage(const FileFlowContext &ctx, MsgIcon icon, std::string_view key,
-                               unsigned buttons, MsgButton focused, std::string_view fallback)
+MessageRequest languageMessage(FileFlowHost &ctx, MsgIcon icon, std::string_view key, unsigned buttons,
+                               MsgButton focused, std::string_view fallback)
 {
     MessageRequest r;
     r.icon = icon;
     r.key = std::string(key);
-    r.text = ctx.text ? ctx.text(key) : std::string();
+    r.text = ctx.text(key);
     if (r.text.empty())
         r.text = std::string(fallback);
     r.buttons = buttons;
@@ -68,29 +68,29 @@ MessageRequest languageMessage(const FileFlowContext &ctx, MsgIcon icon, std::st
     return r;
 }
 
-MessageRequest saveQuestion(const FileFlowContext &ctx)
+MessageRequest saveQuestion(FileFlowHost &ctx)
 {
     return languageMessage(ctx, MsgIcon::Warning, "ParamReadMessage", Yes | No, No);
 }
 
-MessageRequest fileOpenErrorBox(const FileFlowContext &ctx)
+MessageRequest fileOpenErrorBox(FileFlowHost &ctx)
 {
     return languageMessage(ctx, MsgIcon::Error, "FileBadMessage", Ok, Ok, FileOpenErrorText);
 }
 
-MessageRequest fileSaveErrorBox(const FileFlowContext &ctx)
+MessageRequest fileSaveErrorBox(FileFlowHost &ctx)
 {
     return languageMessage(ctx, MsgIcon::Error, "FileSaveErrorMessage", Ok, Ok, FileSaveErrorText);
 }
 
-bool saveParameterFile(FileFlowContext &ctx)
+bool saveParameterFile(FileFlowHost &ctx)
 {
-    const auto bytes = imageBytes(encodeParameterFile(ctx.work));
+    const auto bytes = imageBytes(encodeParameterFile(ctx.workValues()));
 
     FileRequest request;
     request.filter = std::string(SaveDialogFilter);
-    request.proposedName = proposedParameterFileName(ctx.now ? ctx.now() : localNow());
-    const auto chosen = ctx.dialogs.saveFileName(request);
+    request.proposedName = proposedParameterFileName(ctx.now());
+    const auto chosen = ctx.dialogs().saveFileName(request);
     if (!chosen)
         return false;
 
@@ -98,17 +98,17 @@ bool saveParameterFile(FileFlowContext &ctx)
     if (!replacingAllowed(ctx, *chosen, name))
         return false;
     if (!writeFileReplacing(pathFromUtf8(name), bytes)) {
-        ctx.dialogs.message(fileSaveErrorBox(ctx));
+        ctx.dialogs().message(fileSaveErrorBox(ctx));
         return false;
     }
     return true;
 }
 
-bool openParameterFile(FileFlowContext &ctx)
+bool openParameterFile(FileFlowHost &ctx)
 {
     FileRequest request;
     request.filter = std::string(OpenDialogFilter);
-    const auto chosen = ctx.dialogs.openFileName(request);
+    const auto chosen = ctx.dialogs().openFileName(request);
     if (!chosen)
         return false;
 
@@ -117,19 +117,20 @@ bool openParameterFile(FileFlowContext &ctx)
     if (file.status == FileReadStatus::CannotOpen) {
         MessageRequest box = languageMessage(ctx, MsgIcon::Error, "FileReadErrorMessage", Ok, Ok);
         box.text = fillIn(box.text, {utf8FromPath(pathFromUtf8(*chosen).filename())});
-        ctx.dialogs.message(box);
+        ctx.dialogs().message(box);
         return false;
     }
 
-    if (ctx.dialogs.message(saveQuestion(ctx)) == Yes)
-        saveParameterFile(ctx);
+    // The open goes on whatever the save did: a cancelled save dialog is how the user says
+    // "open without saving" after all, and a failed save has said so in its own box.
+    if (ctx.dialogs().message(saveQuestion(ctx)) == Yes)
+        (void)saveParameterFile(ctx);
 
-    if (file.status != FileReadStatus::Ok || !loadParameterImage(file.image, ctx.work)) {
-        ctx.dialogs.message(fileOpenErrorBox(ctx));
+    if (file.status != FileReadStatus::Ok || !loadParameterImage(file.image, ctx.workValues())) {
+        ctx.dialogs().message(fileOpenErrorBox(ctx));
         return false;
     }
-    if (ctx.showParameters)
-        ctx.showParameters();
+    ctx.showParameters();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the working values are replaced, and the error boxes. Qt-free; the window supplies the
 // dialogs, the language texts and the display refresh.
 #include "files/FileNames.h"
+#include "flows/FlowHost.h"
 #include "params/ParameterSet.h"
 #include "seams/Dialogs.h"
 
@@ -13,12 +14,44 @@
 namespace vireo
 {
 
-struct FileFlowContext {
-    Dialogs &dialogs;
-    std::function<std::string(std::string_view key)> text; // language text of a key (UTF-8)
-    ParameterSet &work;                                    // WorkValues
-    std::function<void()> showParameters;
-    std::function<LocalDateTime()> now = localNow;
+// What the save and open flows ask of their front end.
+class FileFlowHost : public FlowHost
+{
+public:
+    virtual ParameterSet &workValues() = 0;
+    // The working values changed (a file was opened): show them.
+    virtual void showParameters() = 0;
+    // The proposed file name's date and time.
+    virtual LocalDateTime now() { return localNow(); }
+};
+
+// A file flow host made of its parts, for a front end without a host object of its own.
+class FileFlowContext final : public FileFlowHost
+{
+public:
+    FileFlowContext(Dialogs &dialogs, std::function<std::string(std::string_view key)> text,
+                    ParameterSet &work, std::function<void()> showParameters,
+                    std::function<LocalDateTime()> now = localNow)
+        : dialogs_(dialogs), text_(std::move(text)), work_(work), showParameters_(std::move(showParameters)),
+          now_(std::move(now))
+    {
+    }
+    Dialogs &dialogs() override { return dialogs_; }
+    std::string text(std::string_view key) override { return text_ ? text_(key) : std::string(); }
+    ParameterSet &workValues() override { return work_; }
+    void showParameters() override
+    {
+        if (showParameters_)
+            showParameters_();
+    }
+    LocalDateTime now() override { return now_ ? now_() : localNow(); }
+
+private:
+    Dialogs &dialogs_;
+    std::function<std::string(std::string_view key)> text_;
+    ParameterSet &work_;
+    std::function<void()> showParameters_;
+    std::function<LocalDateTime()> now_;
 };
 
 // Saves the working values as taken before the dialog opens. Cancelling ends it silently.
@@ -26,21 +59,21 @@ struct FileFlowContext {
 // the typed name) or that is read-only, the user is asked; No ends the flow with the file as
 // it was. A file that cannot be written whole shows the save error and leaves any earlier
 // file of that name as it was. True when the file was written.
-bool saveParameterFile(FileFlowContext &ctx);
+[[nodiscard]] bool saveParameterFile(FileFlowHost &host);
 
 // Opens a parameter file into the working values. Cancelling ends it silently; a chosen file
 // that is not a regular file or cannot be read says so, before the save question. A file too
 // long, too short for its layout or failing its checksum shows the bad-file box and changes
 // nothing. The records loaded are marked as coming from a file. True when values were loaded.
-bool openParameterFile(FileFlowContext &ctx);
+bool openParameterFile(FileFlowHost &host);
 
 // A box with a language text (the built-in fallback when the language file lacks the key).
-MessageRequest languageMessage(const FileFlowContext &ctx, MsgIcon icon, std::string_view key,
-                               unsigned buttons, MsgButton focused, std::string_view fallback = {});
+MessageRequest languageMessage(FileFlowHost &host, MsgIcon icon, std::string_view key, unsigned buttons,
+                               MsgButton focused, std::string_view fallback = {});
 
 // The message boxes of these flows.
-MessageRequest saveQuestion(const FileFlowContext &ctx);
-MessageRequest fileOpenErrorBox(const FileFlowContext &ctx);
-MessageRequest fileSaveErrorBox(const FileFlowContext &ctx);
+MessageRequest saveQuestion(FileFlowHost &host);
+MessageRequest fileOpenErrorBox(FileFlowHost &host);
+MessageRequest fileSaveErrorBox(FileFlowHost &host);
 
 } // namespace vireo

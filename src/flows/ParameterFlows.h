@@ -7,6 +7,7 @@
 // window enforces on typing (otherwise it sends nothing and says why); a write counts only
 // when the unit acknowledges it; a read that ends early leaves every record it did not
 // complete Unknown, and the display then shows those records as unknown.
+#include "flows/FlowHost.h"
 #include "params/ParameterSet.h"
 #include "params/SendCheck.h"
 #include "params/UnitConversion.h"
@@ -61,18 +62,13 @@ inline constexpr int AxisRecordProgressStep = 16;
 inline constexpr int CommonBlockProgressStep = 20;
 inline constexpr int CommonWriteHoldMs = 2000;
 
-class ParameterFlowHost
+class ParameterFlowHost : public RecordTransferView
 {
 public:
-    virtual ~ParameterFlowHost() = default;
-
     virtual bool connected() = 0;
-    virtual bool readGroup(Selector group, ModeSet k) = 0;
+    [[nodiscard]] virtual bool readGroup(Selector group, ModeSet k) = 0;
     // False unless the unit acknowledged the record.
-    virtual bool writeGroup(Selector group, ModeSet k) = 0;
-    // The working values the transfers read into and write from, and the unit they talk to.
-    virtual ParameterSet &workValues() = 0;
-    virtual UnitProfile unitProfile() = 0;
+    [[nodiscard]] virtual bool writeGroup(Selector group, ModeSet k) = 0;
     // The unit no longer answers (a failed exchange and no answer to the ping after it).
     virtual bool linkLost() = 0;
     // Ends the connection after a lost link was reported.
@@ -85,24 +81,12 @@ public:
     MsgButton showMessage(const FlowDialog &dialog) { return showMessage(dialog, text(dialog.key)); }
     virtual void saveParameterFile() = 0;
 
-    virtual void setReadWriteEnabled(bool enabled) = 0;
-    virtual void showProgress() = 0; // bar starts at 0
-    virtual void stepProgress(int n) = 0;
-    virtual void closeProgress() = 0;
     virtual void processEvents() = 0;
     virtual void waitWithEvents(int ms) = 0;
 
-    virtual void applyAxisMode() = 0;
-    // The unit copy follows the working values: records the unit gave or acknowledged are
-    // copied, records now Unknown are forgotten, the others stay as they were.
-    virtual void takeUnitCopy() = 0;
     // A write that got no answer: the unit may or may not hold the record now.
     virtual void forgetUnitCopy(Selector group, ModeSet k) = 0;
-    virtual void showParameters() = 0;
     virtual void showDefaults() = 0;
-    // Progress bar of the update page to 0 and READ/WRITE enabled by the active page, when
-    // connected.
-    virtual void endOfMainFlow() = 0;
 };
 
 // READ: all nine axis records, then the common block. The first failed or garbled record

@@ -4,6 +4,7 @@
 // sequence with its progress, and the boxes that say how it ended. Qt-free; the window and
 // vireo-cli supply the operations through ResetFlowHost, so both run the same flow.
 #include "files/ResetSequence.h"
+#include "flows/FlowHost.h"
 #include "link/SerialLink.h"
 #include "params/ParameterSet.h"
 #include "params/UnitConversion.h"
@@ -17,35 +18,16 @@
 namespace vireo
 {
 
-class ResetFlowHost
+class ResetFlowHost : public FlowHost, public RecordTransferView
 {
 public:
-    virtual ~ResetFlowHost() = default;
-
-    virtual Dialogs &dialogs() = 0;
-    virtual std::string text(std::string_view key) = 0;
     virtual SerialLink &link() = 0;
     virtual Clock &clock() = 0;
-    virtual ParameterSet &workValues() = 0;
-    virtual UnitProfile unitProfile() = 0;
     // Where the preset files are (the program directory).
     virtual std::filesystem::path presetDir() = 0;
     // The backup before the unit is overwritten (Backup.h backupBeforeOverwrite, into the
     // front end's backup folder); false when the user declined to go on without one.
-    virtual bool backupBeforeOverwrite(std::string &note) = 0;
-
-    // The reset's progress window: shown at 0, stepped, closed.
-    virtual void showProgress() = 0;
-    virtual void stepProgress(int n) = 0;
-    virtual void closeProgress() = 0;
-    virtual void setReadWriteEnabled(bool enabled) = 0;
-
-    virtual void applyAxisMode() = 0;
-    // The unit copy follows the working values (see ParameterFlowHost::takeUnitCopy).
-    virtual void takeUnitCopy() = 0;
-    virtual void showParameters() = 0;
-    // Progress bar of the update page to 0 and READ/WRITE by the active page, when connected.
-    virtual void endOfMainFlow() = 0;
+    [[nodiscard]] virtual bool backupBeforeOverwrite(std::string &note) = 0;
 };
 
 enum class ResetFlowEnd {

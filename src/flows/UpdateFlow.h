@@ -4,6 +4,7 @@
 // its progress, the outcome box, the rediscovery and the read of the parameters. Qt-free; the
 // window and vireo-cli supply the operations through UpdateFlowHost, so both run the same flow.
 #include "firmware/FirmwareTransfer.h"
+#include "flows/FlowHost.h"
 #include "link/SerialLink.h"
 #include "link/Version.h"
 #include "seams/Dialogs.h"
@@ -16,13 +17,9 @@
 namespace vireo
 {
 
-class UpdateFlowHost
+class UpdateFlowHost : public FlowHost
 {
 public:
-    virtual ~UpdateFlowHost() = default;
-
-    virtual Dialogs &dialogs() = 0;
-    virtual std::string text(std::string_view key) = 0;
     virtual SerialLink &link() = 0;
     virtual UnitKind unitKind() = 0;
     virtual std::string firmwareVersion() = 0;
@@ -42,11 +39,11 @@ public:
     virtual void clearProgress() = 0;
 
     // See the window's members of the same names.
-    virtual bool backupBeforeOverwrite(std::string &note) = 0;
+    [[nodiscard]] virtual bool backupBeforeOverwrite(std::string &note) = 0;
     virtual void setParamsLoaded(bool loaded) = 0;
     virtual void forgetUnitValues() = 0;
     // Discovery with identification; true with the unit's port open.
-    virtual bool findUnitPort() = 0;
+    [[nodiscard]] virtual bool findUnitPort() = 0;
     // Identification on the port discovery left open.
     virtual void identifyUnit() = 0;
     virtual void disconnectUnit() = 0;

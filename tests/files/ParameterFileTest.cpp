@@ -228,7 +228,7 @@ TEST(ParameterFile, KilledSaveKeepsTheEarlierFile)
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        writeFileReplacing(path, replacement, [] { ::kill(::getpid(), SIGKILL); });
+        (void)writeFileReplacing(path, replacement, [] { ::kill(::getpid(), SIGKILL); });
         ::_exit(0); // not reached
     }
     int status = 0;

@@ -68,11 +68,21 @@ private:
 namespace
 {
 
-FileFlowContext fileContext(WindowShell &shell, FilesWindow &window)
+// The window's host of the save and open flows.
+class FileHost final : public FileFlowHost
 {
-    return {shell.dialogs(), [&shell](std::string_view key) { return windowText(shell, key); },
-            window.workValues(), [&window] { window.showParameters(); }};
-}
+public:
+    FileHost(WindowShell &shell, FilesWindow &window) : shell_(shell), window_(window) {}
+
+    Dialogs &dialogs() override { return shell_.dialogs(); }
+    std::string text(std::string_view key) override { return windowText(shell_, key); }
+    ParameterSet &workValues() override { return window_.workValues(); }
+    void showParameters() override { window_.showParameters(); }
+
+private:
+    WindowShell &shell_;
+    FilesWindow &window_;
+};
 
 } // namespace
 
@@ -93,14 +103,14 @@ void FilesController::MenuFileOpenClick()
 
 void FilesController::saveParameterFile()
 {
-    FileFlowContext ctx = fileContext(shell_, window_);
-    vireo::saveParameterFile(ctx);
+    FileHost host(shell_, window_);
+    (void)vireo::saveParameterFile(host); // the flow says how it went
 }
 
 void FilesController::openParameterFile()
 {
-    FileFlowContext ctx = fileContext(shell_, window_);
-    vireo::openParameterFile(ctx);
+    FileHost host(shell_, window_);
+    vireo::openParameterFile(host);
 }
 
 bool FilesController::backupBeforeOverwrite(std::string &note)
