@@ -659,6 +659,17 @@ ROWS += [
     ("CliHelpMonitor", None,
      "使い方: vireo-cli [--port パス] monitor [--count N]#ゲイン制御の状態を、状態ページと同じように0.5秒ごとに表示します。#Ctrl-C か N 行で終わります。",
      "Usage: vireo-cli [--port PATH] monitor [--count N]#The live gain-control status twice a second, as the status page shows it,#until Ctrl-C or N lines."),
+    # Added: the chart of the status page (the choice of lines, its legend, time and mode labels).
+    ("GCSChartTotal", TEXT, "TOTAL GAIN(%)", "TOTAL GAIN(%)"),
+    ("GCSChartTx", TEXT, "TX GAIN(%)", "TX GAIN(%)"),
+    # "%1" is the (negative) number of seconds; its font is the chart's.
+    ("GCSChartTime", TEXT, "%1秒", "%1 s"),
+    ("GCSChartAileron", None, "エルロン", "Aileron"),
+    ("GCSChartElevator", None, "エレベーター", "Elevator"),
+    ("GCSChartRudder", None, "ラダー", "Rudder"),
+    ("GCSChartMode0", None, "MODE0", "MODE0"),
+    ("GCSChartMode1", None, "MODE1", "MODE1"),
+    ("GCSChartMode2", None, "EXTRA", "EXTRA"),
 ]
 
 

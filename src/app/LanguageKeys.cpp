@@ -469,6 +469,16 @@ constexpr LanguageKey Keys[] = {
     S("CliHelpReset"),
     S("CliHelpUpdate"),
     S("CliHelpMonitor"),
+    // Added: the chart of the status page.
+    C("GCSChartTotal", "GainChartTotalButton"),
+    C("GCSChartTx", "GainChartTxButton"),
+    SF("GCSChartTime", "GainChart"),
+    S("GCSChartAileron"),
+    S("GCSChartElevator"),
+    S("GCSChartRudder"),
+    S("GCSChartMode0"),
+    S("GCSChartMode1"),
+    S("GCSChartMode2"),
 };
 
 constexpr char lower(char c)
