@@ -224,20 +224,25 @@ void StripChart::paintEvent(QPaintEvent *)
                 p.drawPolyline(mapped);
         }
     }
-    // Mark labels over the lines, on the ground's colour; beside the mark, stacked when
-    // several share a moment, on its left near the right edge.
+    // Mark labels over the lines, on the ground's colour: beside the mark (over it near the
+    // right edge), one row lower for each label already in the way.
     p.setRenderHint(QPainter::Antialiasing, false);
-    QList<qint64> placed;
+    const int rows = std::max(1, plot.height() / fm.height());
+    QList<QRectF> placed;
     for (const Mark &m : marks_) {
         if (m.atMs < startMs || m.atMs > endMs_ || m.label.isEmpty())
             continue;
-        const auto row = static_cast<int>(std::count(placed.begin(), placed.end(), m.atMs));
-        placed.append(m.atMs);
         const double x = xOf(static_cast<double>(m.atMs));
-        const int w = fm.horizontalAdvance(m.label) + 2;
-        QRectF box(x + 2, plot.top() + 1 + row * fm.height(), w, fm.height());
+        QRectF box(x + 2, plot.top() + 1, fm.horizontalAdvance(m.label) + 2, fm.height());
         if (box.right() > plot.right())
-            box.moveRight(x - 2);
+            box.moveRight(plot.right()); // over its own mark rather than beside the one before
+        const auto inTheWay = [&] {
+            return std::any_of(placed.begin(), placed.end(),
+                               [&](const QRectF &r) { return r.intersects(box); });
+        };
+        for (int row = 1; row < rows && inTheWay(); ++row)
+            box.moveTop(plot.top() + 1 + row * fm.height());
+        placed.append(box);
         p.fillRect(box, pal.base());
         p.setPen(m.colour.isValid() ? m.colour : text);
         p.drawText(box, Qt::AlignCenter, m.label);
