@@ -19,7 +19,6 @@
 #include <QPixmap>
 
 #include <cmath>
-
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
