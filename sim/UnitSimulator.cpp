@@ -468,6 +468,9 @@ void UnitSimulator::memoryChanged()
 LiveValues UnitSimulator::liveAt(std::int64_t nowUs) const
 {
     LiveValues v = live_;
+    if (config_.modeStepMs > 0)
+        for (auto &g : v.gyroInfo)
+            g[0] = static_cast<std::int16_t>(nowUs / 1000 / config_.modeStepMs % 3);
     if (!config_.animate)
         return v;
     const double t = static_cast<double>(nowUs) / 1e6;

@@ -37,6 +37,9 @@ struct UnitConfig {
     int latencyMs = 0;
     // Let the gains of the live status follow a slow sine.
     bool animate = false;
+    // When above 0: every axis's flight mode steps MODE0, MODE1, EXTRA, MODE0, ... this often,
+    // as a flight-mode switch would.
+    int modeStepMs = 0;
     // The loader refuses an image whose unit-kind byte is not its own.
     bool checkKindByte = true;
 };

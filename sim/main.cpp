@@ -41,6 +41,8 @@ value for VIREO_EXTRA_PORTS (path=busid;path=busid); then it runs until killed.
   --latency-ms N        adapter latency added to every reply (default 0)
   --wire-timing         delay replies by the line time of command and reply (10 bits a byte)
   --animate             let the live gains follow a slow sine
+  --mode-step S         the flight mode of every axis steps MODE0, MODE1, EXTRA every S
+                        seconds, as a flight-mode switch would
   --fault RULE          [PREFIX][#N]:ACTION[=ARG], repeatable; ACTION is silence, ignore,
                         short[=K], garbage[=K], wrongack, late=MS, disconnect or unplug
   --state FILE          keep stored values and firmware in FILE between runs (unit i > 0
@@ -124,6 +126,11 @@ bool parseOptions(int argc, char **argv, Options &o)
             o.config.wireTiming = true;
         } else if (arg == "--animate") {
             o.config.animate = true;
+        } else if (arg == "--mode-step") {
+            int seconds = 0;
+            if (!value(v) || !parseInt(v, seconds, 1))
+                return fail("--mode-step takes a whole number of seconds");
+            o.config.modeStepMs = seconds * 1000;
         } else if (arg == "--fault") {
             if (!value(v))
                 return false;

@@ -763,6 +763,17 @@ ROWS += [
     ("ReviewOptionLine", None, "%1：%2 → %3", "%1: %2 -> %3"),
     ("ReviewUnknownValue", None, "不明", "unknown"),
     ("ReviewNothingDiffers", None, "ユニットの設定値と違うところはありません。", "Nothing differs from what the unit holds."),
+    # Added: the chart of the status page (the choice of lines, its legend, time and mode labels).
+    ("GCSChartTotal", TEXT, "TOTAL GAIN(%)", "TOTAL GAIN(%)"),
+    ("GCSChartTx", TEXT, "TX GAIN(%)", "TX GAIN(%)"),
+    # "%1" is the (negative) number of seconds; its font is the chart's.
+    ("GCSChartTime", TEXT, "%1秒", "%1 s"),
+    ("GCSChartAileron", None, "エルロン", "Aileron"),
+    ("GCSChartElevator", None, "エレベーター", "Elevator"),
+    ("GCSChartRudder", None, "ラダー", "Rudder"),
+    ("GCSChartMode0", None, "MODE0", "MODE0"),
+    ("GCSChartMode1", None, "MODE1", "MODE1"),
+    ("GCSChartMode2", None, "EXTRA", "EXTRA"),
 ]
 
 

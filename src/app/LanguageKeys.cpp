@@ -502,6 +502,16 @@ constexpr LanguageKey Keys[] = {
     S("ReviewOptionLine"),
     S("ReviewUnknownValue"),
     S("ReviewNothingDiffers"),
+    // Added: the chart of the status page.
+    C("GCSChartTotal", "GainChartTotalButton"),
+    C("GCSChartTx", "GainChartTxButton"),
+    SF("GCSChartTime", "GainChart"),
+    S("GCSChartAileron"),
+    S("GCSChartElevator"),
+    S("GCSChartRudder"),
+    S("GCSChartMode0"),
+    S("GCSChartMode1"),
+    S("GCSChartMode2"),
 };
 
 constexpr char lower(char c)

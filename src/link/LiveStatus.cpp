@@ -33,6 +33,7 @@ std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::st
 PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
                           std::string_view firmwareVersion)
 {
+    status.gyroInfoFresh = {};
     for (const PollCommand &c : pollCommands(status, kind, firmwareVersion)) {
         if (!link.exchange(c.line, statusReplyLength(c.count), StatusTimeoutMs)) {
             if (link.lost())
@@ -49,6 +50,9 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
         }
         std::copy_n(values.begin(), c.count, c.dest);
         status.known = true;
+        for (std::size_t axis = 0; axis < status.GyroInfo.size(); ++axis)
+            if (c.dest == status.GyroInfo[axis].data())
+                status.gyroInfoFresh[axis] = true;
     }
     return PollResult::Done;
 }

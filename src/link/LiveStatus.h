@@ -26,6 +26,9 @@ struct LiveStatus {
     std::array<std::array<std::int16_t, 3>, 3> VolumeLimits{};
     // Some reply of the connected unit has been stored. False at start and after forget.
     bool known = false;
+    // The axes whose GINFO reply the last poll stored; a failed exchange left that axis's
+    // values as they were, so they say nothing of the unit now.
+    std::array<bool, 3> gyroInfoFresh{};
 
     // The link is gone: nothing here describes the unit any more.
     void forget() { *this = LiveStatus{}; }

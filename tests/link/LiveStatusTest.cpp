@@ -62,6 +62,7 @@ TEST(LiveStatus, PollKeepsTheValuesOfFailedAndGarbledCommands)
     EXPECT_EQ(status.GyroInfo[AxisA], (std::array<std::int16_t, 5>{1, 2, 3, 4, -1}));
     EXPECT_EQ(status.GyroInfo[AxisE], (std::array<std::int16_t, 5>{9, 9, 9, 9, 9}));
     EXPECT_EQ(status.GyroInfo[AxisR], (std::array<std::int16_t, 5>{8, 8, 8, 8, 8}));
+    EXPECT_EQ(status.gyroInfoFresh, (std::array<bool, 3>{true, false, false}));
     // The garbled answer ends the poll.
     EXPECT_EQ(port.writes, (Strings{"GINFO A\r\n", "GINFO E\r\n", "GINFO R\r\n"}));
     EXPECT_EQ(port.readTimeouts.back(), 5000u);
@@ -71,6 +72,7 @@ TEST(LiveStatus, PollKeepsTheValuesOfFailedAndGarbledCommands)
     EXPECT_EQ(pollLiveStatus(link, status, UnitKind::Kind1, " 1.0.5"), PollResult::Done);
     // Three values leave the last two as they were.
     EXPECT_EQ(status.GyroInfo[AxisR], (std::array<std::int16_t, 5>{2, 16, 512, 8, 8}));
+    EXPECT_EQ(status.gyroInfoFresh, (std::array<bool, 3>{true, false, true})); // E stopped short
     EXPECT_EQ(status.ChannelDetect, (std::array<std::int16_t, 3>{1, 0, 1}));
     EXPECT_EQ(port.writes.size(), 7u); // silent VOLA commands do not stop the poll
 }

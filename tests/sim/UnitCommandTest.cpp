@@ -234,5 +234,17 @@ TEST(UnitLiveValues, AnimationMovesOnlyTheGainsAndStaysInRange)
     EXPECT_EQ(unit.liveAt(3'000'000).gyroInfo, unit.live().gyroInfo);
 }
 
+TEST(UnitLiveValues, ModeStepTakesEveryAxisThroughTheThreeModes)
+{
+    UnitConfig config;
+    config.modeStepMs = 1000;
+    UnitSimulator unit(config);
+    for (const auto &[atUs, mode] :
+         {std::pair{0, 0}, {999'000, 0}, {1'000'000, 1}, {2'500'000, 2}, {3'000'000, 0}})
+        for (const auto &axis : unit.liveAt(atUs).gyroInfo)
+            EXPECT_EQ(axis[0], mode) << atUs;
+    EXPECT_EQ(unit.liveAt(1'000'000).gyroInfo[0][2], unit.live().gyroInfo[0][2]); // gains as they are
+}
+
 } // namespace
 } // namespace vireo

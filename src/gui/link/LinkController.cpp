@@ -3,13 +3,16 @@
 
 #include "app/FlowGuard.h"
 #include "flows/ConnectFlow.h"
+#include "gui/link/StatusChart.h"
 #include "gui/link/WindowShape.h"
 #include "gui/window/BusyFlow.h"
+#include "gui/window/Captions.h"
 #include "gui/window/WindowText.h"
 #include "link/DeviceActions.h"
 #include "link/Discovery.h"
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
+#include "widgets/StripChart.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -155,6 +158,8 @@ LinkView LinkView::find(const WindowShell &shell)
     v.statusReadOuts.insert(v.statusReadOuts.end(), v.kind1GainLamps.begin(), v.kind1GainLamps.end());
     v.statusReadOuts.insert(v.statusReadOuts.end(), v.kind2ChannelLamps.begin(), v.kind2ChannelLamps.end());
     v.statusReadOuts.push_back(v.StaticText37);
+    v.GainChart = shell.control<StripChart>(QStringLiteral("GainChart"));
+    v.GainChartTxButton = shell.control<QAbstractButton>(QStringLiteral("GainChartTxButton"));
 
     v.shape = findShapeControls(shell);
     return v;
@@ -209,6 +214,9 @@ void LinkController::attachView()
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(500);
     Timer2->setTimerType(Qt::PreciseTimer); // a coarse timer lets the ticks drift by 5 %
+    view_.GainChart->setFrozen(true);       // no unit yet
+    QObject::connect(view_.GainChartTxButton, &QAbstractButton::toggled, view_.GainChart,
+                     [this] { showStatusChart(); });
 }
 
 void LinkController::setSerialDefaults()
@@ -267,6 +275,9 @@ void LinkController::markConnected()
     view_.ProgressBar1->setValue(0);
     shell_.setReadWriteByActivePage();
     garbledStatusReport.reset();
+    statusHistory.clear();
+    view_.GainChart->setFrozen(false);
+    showStatusChart();
     shell_.Connected = true;
 }
 
@@ -318,8 +329,9 @@ void LinkController::disconnectUnit()
         button->setEnabled(false);
     link.closePort();
     shell_.Connected = false;
-    // What the status page showed is no longer the unit's live state.
+    // What the status page showed is no longer the unit's live state; the chart keeps it, dimmed.
     liveStatus.forget();
+    view_.GainChart->setFrozen(true);
     showStatusPage();
 }
 
@@ -357,6 +369,7 @@ void LinkController::Timer2Timer()
 
     const StatusTick result = runStatusTick(link, liveStatus, garbledStatusReport, unitKind, FirmwareVersion,
                                             window_.appliedAxisMode());
+    statusHistory.record(shell_.services().clock.nowMs(), result, liveStatus);
     if (result.lost) {
         linkLost();
         return;
@@ -366,11 +379,19 @@ void LinkController::Timer2Timer()
         reportLinkFault("LinkStatusGarbledMessage", MsgIcon::Warning);
     if (result.view)
         showLiveStatus(*result.view);
+    showStatusChart();
 }
 
 void LinkController::showStatusPage()
 {
     showLiveStatus(computeStatusView(liveStatus, unitKind, window_.appliedAxisMode()));
+    showStatusChart();
+}
+
+void LinkController::showStatusChart()
+{
+    const GainLine line = view_.GainChartTxButton->isChecked() ? GainLine::Transmitter : GainLine::Total;
+    vireo::showStatusChart(*view_.GainChart, statusHistory, line, shell_);
 }
 
 void LinkController::linkLost()
@@ -406,7 +427,7 @@ void showChannelInfo(const WindowShell &shell, QLabel *label, ChannelInfoText in
     }
     static constexpr const char *Keys[] = {
         "", "", "GCSChanelInfo1", "GCSChanelInfo2", "GCSChanelInfo3", "GCSChanelInfo4"};
-    label->setText(shell.text(QString::fromLatin1(Keys[static_cast<int>(info)])));
+    setCaption(label, shell.text(QString::fromLatin1(Keys[static_cast<int>(info)]))); // wraps between phrases
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, red ? QColor(Qt::red) : QColor(Qt::black));
     label->setPalette(p);

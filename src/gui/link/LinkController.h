@@ -6,6 +6,7 @@
 #include "gui/window/WindowShell.h"
 #include "link/LiveStatus.h"
 #include "link/SerialLink.h"
+#include "link/StatusHistory.h"
 #include "link/Version.h"
 #include "params/ParameterSet.h"
 
@@ -27,6 +28,7 @@ namespace vireo
 {
 
 class StaticText;
+class StripChart;
 struct ShapeStep;
 struct StatusView;
 
@@ -70,6 +72,8 @@ struct LinkView {
     StaticText *StaticText37 = nullptr;              // the NON lamp
     QLabel *Label62 = nullptr;                       // the channel information line
     std::vector<StaticText *> statusReadOuts;        // every read-out and lamp above, dimmed together
+    StripChart *GainChart = nullptr;                 // the last minute of the gains
+    QAbstractButton *GainChartTxButton = nullptr;    // the chart shows the transmitter gains
 
     ShapeControls shape;
 
@@ -112,6 +116,7 @@ public:
     LiveStatus liveStatus;                   // the unit's live status as last polled
     bool inPollingTick = false;              // a tick is running (possibly inside a box it raised)
     GarbledStatusReport garbledStatusReport; // a status reply that stays garbled: one box
+    StatusHistory statusHistory;             // what the ticks of this connection polled
     QTimer *Timer2 = nullptr;                // 500 ms, running from the end of start-up
 
     void setSerialDefaults(); // line settings and time-outs of the link
@@ -133,8 +138,10 @@ public:
     // as one of the connection and ends these reads.
     void readStandardValuesOnConnect();
     void Timer2Timer();
-    // The status page from liveStatus (blank and greyed while it is not known).
+    // The status page from liveStatus (blank and greyed while it is not known), and its chart.
     void showStatusPage();
+    // The chart from statusHistory, with the lines the user chose, in the window's language.
+    void showStatusChart();
     // The unit stopped answering while connected: disconnect and say so.
     void linkLost();
     // A box with the language text of key.

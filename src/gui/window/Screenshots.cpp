@@ -1,10 +1,14 @@
 #include "gui/window/Screenshots.h"
 
+#include "gui/link/StatusChart.h"
+#include "gui/window/Captions.h"
 #include "gui/window/TAboutBox.h"
 #include "gui/window/TForm1.h"
 #include "gui/window/TForm4.h"
+#include "link/StatusHistory.h"
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
+#include "widgets/StripChart.h"
 #include "widgets/TProgressForm.h"
 
 #include <QAbstractButton>
@@ -14,6 +18,7 @@
 #include <QMenu>
 #include <QPixmap>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <vector>
@@ -40,7 +45,7 @@ bool save(QWidget &w, const QString &folder, const QString &name)
 
 // The controls the picture of a connected unit fills in.
 struct ConnectedLook {
-    QLabel *Label35, *Label83;
+    QLabel *Label35, *Label83, *Label62;
     QWidget *LEDGreenImage, *TabSheet3;
     QAbstractButton *ConnectSpeedButton;
     std::vector<StaticText *> lamps, readOuts;
@@ -57,6 +62,7 @@ struct ConnectedLook {
         ConnectedLook c{};
         named("Label35", c.Label35);
         named("Label83", c.Label83);
+        named("Label62", c.Label62);
         named("LEDGreenImage", c.LEDGreenImage);
         named("TabSheet3", c.TabSheet3);
         named("ConnectSpeedButton", c.ConnectSpeedButton);
@@ -66,6 +72,29 @@ struct ConnectedLook {
         return c;
     }
 };
+
+// A minute of moving gains with a switch to MODE1 and three seconds without an answer.
+StatusHistory scriptedHistory()
+{
+    StatusHistory history;
+    for (int i = 0; i <= 120; ++i) {
+        const std::int64_t atMs = i * 500;
+        if (i >= 80 && i < 86) {
+            history.addGap(atMs);
+            continue;
+        }
+        StatusView view;
+        for (int axis = 0; axis < 3; ++axis) {
+            AxisStatusView &a = view.axes[static_cast<std::size_t>(axis)];
+            const double t = i / 2.0;
+            a.totalGain = static_cast<int>(std::lround(55 + 10 * axis + 15 * std::sin(t / 6 + axis * 2.1)));
+            a.txGain = static_cast<int>(std::lround(80 + 12 * std::sin(t / 8 + axis * 2.1)));
+            a.modeLamp = i < 40 ? 0 : 1;
+        }
+        history.add(atMs, view, {true, true, true});
+    }
+    return history;
+}
 
 } // namespace
 
@@ -114,8 +143,13 @@ int saveScreenshots(TForm1 &form, TAboutBox &about, const QString &folder, qint6
         lamp->setLit(true);
     for (StaticText *readout : look.readOuts)
         readout->setText(QStringLiteral("50"));
+    setCaption(look.Label62, form.text(QStringLiteral("GCSChanelInfo3"))); // the longest
+    auto *chart = form.control<StripChart>(QStringLiteral("GainChart"));
+    showStatusChart(*chart, scriptedHistory(), GainLine::Total, form);
+    chart->setFrozen(false);
     form.PageControl1->setCurrentWidget(look.TabSheet3);
     ok &= save(form, folder, QStringLiteral("main-TabSheet3-connected"));
+    ok &= save(*chart, folder, QStringLiteral("chart")); // alone: whole also where the window scrolls
 
     TForm4 splash(form.ProgramDir, form.SoftwareVersion);
     splash.show();

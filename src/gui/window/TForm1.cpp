@@ -100,6 +100,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     // Nothing is known of any unit yet: every value shows as unknown until read or opened.
     showParameters();
     showDefaults();
+    linkController_.showStatusChart(); // empty and dimmed, its texts in the window's language
     // 17.
     setSerialDefaults();
     // 18.

@@ -1,6 +1,7 @@
 #pragma once
 // The real main window with a simulated unit behind a simulated FTDI port, in virtual time,
 // with scripted dialogs. Ticks of Timer2 are run by the test, never by the real timer.
+#include "gui/window/Captions.h"
 #include "gui/window/TForm1.h"
 #include "seams/VirtualClock.h"
 #include "support/ScriptedDialogs.h"
@@ -118,7 +119,7 @@ protected:
     {
         return form->control<T>(QString::fromUtf8(name));
     }
-    QString textOf(const char *name) const { return control<QLabel>(name)->text(); }
+    QString textOf(const char *name) const { return caption(control<QLabel>(name)); }
     QString language(const char *key) const { return form->text(QString::fromLatin1(key)); }
     bool shown(const char *name) const { return !control(name)->isHidden(); }
 

@@ -1,8 +1,13 @@
 // The polling tick through the window: lamps, the ping that notices a lost unit, the poll by
 // kind and version, and the GAIN CONTROL STATUS page.
 #include "gui/link/LinkWindowFixture.h"
+#include "gui/link/StatusChart.h"
 #include "link/UnitProtocol.h"
 #include "widgets/StaticText.h"
+#include "widgets/StripChart.h"
+
+#include <QImage>
+#include <QPixmap>
 
 #include <map>
 
@@ -353,6 +358,75 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         script.verify();
         EXPECT_TRUE(form->Connected);
     }
+}
+
+// Pixels of the chart's plot in colour's hue (antialiased lines blend into the ground, which
+// keeps the hue), in the columns from x to the plot's right edge or to xEnd.
+int pixelsOf(const QImage &image, const QRect &plot, const QColor &colour, int x = -1, int xEnd = -1)
+{
+    int count = 0;
+    for (int px = std::max(x, plot.left() + 1); px < (xEnd < 0 ? plot.right() : xEnd); ++px)
+        for (int py = plot.top() + 1; py < plot.bottom(); ++py) {
+            const QColor c = image.pixelColor(px, py);
+            const int hueApart = std::abs(c.hsvHue() - colour.hsvHue());
+            if (c.hsvSaturation() > 80 && std::min(hueApart, 360 - hueApart) < 12)
+                ++count;
+        }
+    return count;
+}
+
+// The chart draws a line per axis in the axis's colour, from what the ticks polled, and none
+// through the time an axis went unanswered. It freezes on disconnecting and starts empty on
+// the next connection.
+TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
+{
+    start(unitConfig(UnitKind::Kind2, " 0.5.0"));
+    connect();
+    auto *chart = control<StripChart>("GainChart");
+    EXPECT_FALSE(chart->isFrozen());
+    // Total gains of 25, 50 and 75 %: three lines apart.
+    for (std::size_t axis = 0; axis < 3; ++axis)
+        unit->live().gyroInfo[axis] = {0, 0, static_cast<std::int16_t>(-256 + 256 * static_cast<int>(axis)),
+                                       0, 0};
+    const auto ticks = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(500);
+            tick();
+        }
+    };
+    ticks(30);
+    unit->addFault("GINFO A:silence");
+    const std::int64_t silentFrom = clock.nowMs();
+    ticks(3);
+    const std::int64_t silentTo = clock.nowMs();
+    unit->clearFaults();
+    ticks(30);
+    ASSERT_TRUE(form->Connected);
+
+    const QImage image = chart->grab().toImage();
+    const QRect plot = chart->plotRect();
+    ASSERT_EQ(image.width(), chart->width());
+    for (int axis = AxisA; axis <= AxisR; ++axis)
+        EXPECT_GT(pixelsOf(image, plot, axisColour(axis)), plot.width() / 3) << axis; // 30 of 60 s
+    // No aileron line between its last answer before the silent polls and the first after.
+    const std::int64_t endMs = clock.nowMs();
+    const auto xOf = [&](std::int64_t ms) {
+        return plot.left() +
+               static_cast<int>((ms - (endMs - chart->spanMs())) * plot.width() / chart->spanMs());
+    };
+    ASSERT_GT(xOf(silentTo) - xOf(silentFrom), 20);
+    EXPECT_EQ(pixelsOf(image, plot, axisColour(AxisA), xOf(silentFrom) + 3, xOf(silentTo) - 3), 0);
+    EXPECT_GT(pixelsOf(image, plot, axisColour(AxisR), xOf(silentFrom) + 3, xOf(silentTo) - 3), 0);
+
+    control<QAbstractButton>("ConnectSpeedButton")->click();
+    ASSERT_FALSE(form->Connected);
+    EXPECT_TRUE(chart->isFrozen());
+    EXPECT_FALSE(chart->series().at(AxisA).runs.isEmpty()); // kept, dimmed
+
+    connect();
+    EXPECT_FALSE(chart->isFrozen());
+    for (const StripChart::Series &s : chart->series())
+        EXPECT_TRUE(s.runs.isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
+#include "widgets/StripChart.h"
 #include "widgets/UpDown.h"
 
 #include <QCheckBox>
@@ -116,6 +117,8 @@ QWidget *make(const Control &row, QWidget *parent, const QHash<QString, QWidget 
         memo->setReadOnly(true);
         return memo;
     }
+    case Kind::Chart:
+        return new StripChart(parent);
     }
     throw std::logic_error("unknown control kind");
 }

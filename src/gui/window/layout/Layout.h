@@ -29,6 +29,7 @@ enum class Kind {
     ComboBox, // items from the ComboItems table
     ProgressBar,
     Memo,
+    Chart, // strip chart (StripChart); rows naming it as parent sit in its top strip
 };
 
 enum Flag : unsigned {

@@ -1,6 +1,6 @@
 // GAIN CONTROL STATUS (TabSheet3): per axis the flight-mode lamps and the volume,
-// transmitter and total gain read-outs; the channel input lamps; and the volume-limit group,
-// which the window keeps hidden.
+// transmitter and total gain read-outs; the channel input lamps; the volume-limit group,
+// which the window keeps hidden; and the chart of the last minute.
 #include "gui/window/layout/Layout.h"
 
 #include <array>
@@ -108,7 +108,7 @@ std::vector<Control> statusPageControls()
     rows.insert(
         rows.end(),
         {
-            {Kind::GroupBox, "GroupBox4", "TabSheet3", {8, 312, 500, 106}, "Chanel Input"},
+            {Kind::GroupBox, "GroupBox4", "TabSheet3", {8, 312, 420, 106}, "Chanel Input"},
             {Kind::StaticText, "StaticText33", "GroupBox4", {10, 20, 72, 22}, "GAIN1", Boxed | Centre},
             {Kind::StaticText, "StaticText34", "GroupBox4", {88, 20, 72, 22}, "GAIN2", Boxed | Centre},
             {Kind::StaticText, "StaticText36", "GroupBox4", {166, 20, 72, 22}, "GAIN3", Boxed | Centre},
@@ -117,8 +117,18 @@ std::vector<Control> statusPageControls()
             {Kind::StaticText, "StaticText40", "GroupBox4", {166, 46, 72, 22}, "RUDD", Boxed | Centre},
             {Kind::StaticText, "StaticText87", "GroupBox4", {244, 46, 72, 22}, "COND", Boxed | Centre},
             {Kind::StaticText, "StaticText37", "GroupBox4", {338, 20, 72, 48}, "NON", Boxed | Centre},
-            {Kind::Label, "Label62", "GroupBox4", {10, 76, 480, 22}, ""},
+            {Kind::Label, "Label62", "GroupBox4", {10, 70, 400, 34}, "", WordWrap},
             {Kind::GroupBox, "GroupBox8", "TabSheet3", {516, 312, 240, 106}, "VOLUME LIMIT", Hidden},
+            // The last minute of the gains, beside the channel inputs; the choice of lines in
+            // its top strip.
+            {Kind::Chart, "GainChart", "TabSheet3", {436, 308, 322, 116}},
+            {Kind::RadioButton,
+             "GainChartTotalButton",
+             "GainChart",
+             {4, 0, 136, 18},
+             "TOTAL GAIN(%)",
+             Checked},
+            {Kind::RadioButton, "GainChartTxButton", "GainChart", {146, 0, 120, 18}, "TX GAIN(%)"},
         });
     for (int i = 0; i < 6; ++i) {
         const auto n = static_cast<size_t>(i);
