@@ -602,7 +602,7 @@ ROWS += [
     ("CliUnknownPresetMessage", None, "%1 というプリセットはありません。使えるのは次の名前です：%2",
      "There is no preset %1. The presets are: %2"),
     ("CliHelp", None,
-     "使い方: vireo-cli [--port パス] [--json] [--lang ja|en] コマンド [引数]#"
+     "使い方: vireo-cli [--port パス] [--json] [--lang ja|en] [--log ファイル] コマンド [引数]#"
      "#"
      "コマンド:#"
      "  ports                 シリアルポートの一覧と、開けるかどうか#"
@@ -615,9 +615,11 @@ ROWS += [
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示#"
      "#"
+     "--log ファイル: ユニットとのやり取りをすべて、その都度ファイルに書きます。#"
+     "#"
      "終了コード: 0 成功、1 ユニットか通信の失敗または中止、2 使い方かファイルの誤り。#"
      "各コマンドの説明: vireo-cli コマンド --help",
-     "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] COMMAND [ARGS]#"
+     "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] [--log FILE] COMMAND [ARGS]#"
      "#"
      "Commands:#"
      "  ports                 the serial ports and whether they can be opened#"
@@ -629,6 +631,8 @@ ROWS += [
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
      "  monitor [--count N]   the live gain-control status twice a second#"
+     "#"
+     "--log FILE: every exchange with the unit is written to FILE as it happens.#"
      "#"
      "Exit status: 0 success, 1 the unit or the link failed or you declined, 2 bad usage or file.#"
      "Each command: vireo-cli COMMAND --help"),
@@ -659,6 +663,11 @@ ROWS += [
     ("CliHelpMonitor", None,
      "使い方: vireo-cli [--port パス] monitor [--count N]#ゲイン制御の状態を、状態ページと同じように0.5秒ごとに表示します。#Ctrl-C か N 行で終わります。",
      "Usage: vireo-cli [--port PATH] monitor [--count N]#The live gain-control status twice a second, as the status page shows it,#until Ctrl-C or N lines."),
+    # Added: help, exchange log, report for support, keyboard.
+    ("CommandLineLogOption", None, "ユニットとのやり取りをすべて、その都度ファイルに書きます。",
+     "Write every exchange with the unit to FILE as it happens."),
+    ("LogFileErrorMessage", None, "通信ログを %1 に書き込めません。フォルダと書き込みの権限を確認してください。",
+     "The exchange log cannot be written to %1. Check the folder and your permission to write there."),
 ]
 
 

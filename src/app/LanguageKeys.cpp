@@ -469,6 +469,9 @@ constexpr LanguageKey Keys[] = {
     S("CliHelpReset"),
     S("CliHelpUpdate"),
     S("CliHelpMonitor"),
+    // Added: help, exchange log, report for support, keyboard.
+    S("CommandLineLogOption"),
+    S("LogFileErrorMessage"),
 };
 
 constexpr char lower(char c)

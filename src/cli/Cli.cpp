@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "app/ProgramVersion.h"
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
 #include "files/Backup.h"
@@ -32,6 +33,7 @@ struct Options {
     bool yes = false;
     bool help = false;
     std::optional<std::string> output;
+    std::optional<std::string> log;
     std::optional<int> count;
     std::string command;
     std::vector<std::string> args;
@@ -75,12 +77,15 @@ std::optional<std::string> parseArguments(const std::vector<std::string> &args, 
             o.json = true;
         else if (a == "--yes" || a == "-y")
             o.yes = true;
-        else if (a == "--port" || a == "--lang" || a == "-o" || a == "--output" || a == "--count") {
+        else if (a == "--port" || a == "--lang" || a == "-o" || a == "--output" || a == "--count" ||
+                 a == "--log") {
             if (!hasValue)
                 return a;
             const std::string &v = args[++i];
             if (a == "--port")
                 o.port = v;
+            else if (a == "--log")
+                o.log = v;
             else if (a == "--lang")
                 o.lang = v;
             else if (a == "--count") {
@@ -170,6 +175,13 @@ public:
 
     int run()
     {
+        if (o_.log) {
+            ExchangeLog &log = s().serialLink.log();
+            if (!log.writeTo(pathFromUtf8(*o_.log), exchangeLogHeader("vireo-cli", log.now()))) {
+                say(fillIn(text("LogFileErrorMessage"), {*o_.log}));
+                return ExitUsage;
+            }
+        }
         const std::string &c = o_.command;
         if (c == "ports")
             return ports();

@@ -1,3 +1,4 @@
+#include "app/ProgramVersion.h"
 #include "app/gui/Application.h"
 #include "app/gui/CommandLine.h"
 #include "app/gui/LanguageTable.h"
@@ -6,6 +7,8 @@
 #include "app/gui/Screenshots.h"
 #include "app/gui/TAboutBox.h"
 #include "app/gui/TForm1.h"
+#include "files/FileNames.h"
+#include "files/ParameterFile.h"
 #include "platform/QtClock.h"
 #include "platform/SystemPorts.h"
 
@@ -41,6 +44,15 @@ int main(int argc, char **argv)
         vireo::TAboutBox about(form.ProgramDir, form.SoftwareVersion);
         form.AboutBox = &about;
         form.show();
+        if (!answer.logFile.isEmpty()) {
+            // --log: every exchange with the unit is written to the file as it happens.
+            vireo::ExchangeLog &log = form.link.log();
+            const std::string file = answer.logFile.toStdString();
+            if (!log.writeTo(vireo::pathFromUtf8(file), vireo::exchangeLogHeader("vireo", log.now())))
+                form.dialogs().message(
+                    {vireo::MsgIcon::Warning, "LogFileErrorMessage",
+                     vireo::fillIn(form.text(QStringLiteral("LogFileErrorMessage")).toStdString(), {file})});
+        }
 
         const QString shots = qEnvironmentVariable("VIREO_SCREENSHOTS");
         if (!shots.isEmpty())
