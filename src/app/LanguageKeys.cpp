@@ -472,6 +472,27 @@ constexpr LanguageKey Keys[] = {
     // Added: help, exchange log, report for support, keyboard.
     S("CommandLineLogOption"),
     S("LogFileErrorMessage"),
+    S("ShortcutHint"),
+    S("ConnectButtonHint"),
+    S("ReadButtonHint"),
+    S("WriteButtonHint"),
+    S("UpdateButtonHint"),
+    S("ResetButtonHint"),
+    S("PirouCheckButtonHint"),
+    S("PirouGainSetButtonHint"),
+    S("FirmwareVersionHint"),
+    S("UnitKindHint"),
+    S("ConnectionLampName"),
+    S("ConnectionLampHint"),
+    S("StandardValueHint"),
+    S("UnitValueHint"),
+    S("EntryFieldHint"),
+    S("StatusModeHint"),
+    S("StatusVolumeHint"),
+    S("StatusTxHint"),
+    S("StatusTotalHint"),
+    S("StatusChannelHint"),
+    S("StatusNoChannelHint"),
 };
 
 constexpr char lower(char c)

@@ -1,6 +1,7 @@
 #include "app/gui/TForm1.h"
 
 #include "app/gui/BusyFlow.h"
+#include "app/gui/KeyboardAndHints.h"
 #include "app/gui/PngImage.h"
 #include "app/gui/ProgramData.h"
 #include "app/gui/QtTexts.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     filesController_.attachView();
     firmwareController_.attachView();
     connectControls();
+    keyboard_ = new KeyboardAndHints(*this);
 
     // 1. Every stored message text starts empty: the language table holds none yet.
     // 2. The progress windows, hidden. Their names let the language table address them.

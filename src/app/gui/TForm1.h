@@ -34,6 +34,7 @@ namespace vireo
 
 class UpDown;
 class TAboutBox;
+class KeyboardAndHints;
 class TProgressForm;
 
 class TForm1 : public QMainWindow,
@@ -214,7 +215,8 @@ private:
     void runSplash();
 
     Services services_;
-    ShellView view_; // the controls the window itself drives, found after the layout
+    ShellView view_;                       // the controls the window itself drives, found after the layout
+    KeyboardAndHints *keyboard_ = nullptr; // shortcuts, Tab order, tooltips, accessible names
     std::unique_ptr<Dialogs> windowDialogs_;
     QTranslator *qtTexts_ = nullptr;
     bool centred_ = false;
