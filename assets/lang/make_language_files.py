@@ -25,6 +25,7 @@ ROWS = [
     ("MenuFileEnd", None, "終了(&X)", "E&xit"),
     ("MenuHelp", None, "ヘルプ(&H)", "&Help"),
     ("MenuHelpVersion", None, "バージョン情報(&V)", "&Version"),
+    ("MenuHelpReport", None, "サポート用レポートを保存(&R)...", "Save a &report for support..."),
     ("ConnectButton", TEXT, "CONNECT", "CONNECT"),
     ("DisconnectButton", None, "DISCONNECT", "DISCONNECT"),
     ("KALMKind1", TEXT, "KALM07 タイプ1", "KALM07 type 1"),
@@ -614,6 +615,7 @@ ROWS += [
      "  reset プリセット [--yes]  リセット（先にバックアップ）#"
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示#"
+     "  report -o ファイル    サポート用レポートをファイルに保存#"
      "#"
      "--log ファイル: ユニットとのやり取りをすべて、その都度ファイルに書きます。#"
      "#"
@@ -631,6 +633,7 @@ ROWS += [
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
      "  monitor [--count N]   the live gain-control status twice a second#"
+     "  report -o FILE        save a report for support to FILE#"
      "#"
      "--log FILE: every exchange with the unit is written to FILE as it happens.#"
      "#"
@@ -705,6 +708,76 @@ ROWS += [
      "Lit: the unit detects an input on this channel."),
     ("StatusNoChannelHint", None, "点灯：ゲインチャンネルの入力がひとつもありません。",
      "Lit: there is no gain channel input at all."),
+    # The report for support (Help menu, vireo-cli report).
+    ("ReportTitle", None, "VIREO サポート用レポート", "VIREO report for support"),
+    ("ReportIntro", None,
+     "VIREO とユニットについて VIREO が知っていることだけを記しています。ホームフォルダは「~」と書いています。送る前に中身を確認できます。",
+     "This holds only what VIREO knows of itself and the unit; your home folder is written as ~. "
+     "Read it before you send it if you like."),
+    ("ReportProgramSection", None, "プログラム", "Program"),
+    ("ReportSystem", None, "OS", "Operating system"),
+    ("ReportQt", None, "Qt のバージョン", "Qt version"),
+    ("ReportLanguage", None, "言語", "Language"),
+    ("ReportCreated", None, "作成日時", "Written"),
+    ("ReportPortsSection", None, "シリアルポート", "Serial ports"),
+    ("ReportNoPorts", None, "シリアルポートがありません。", "No serial port present."),
+    ("ReportPortNoDriver", None, "ドライバがインストールされていません", "its driver is not installed"),
+    ("ReportPortNotFtdi", None, "FTDI のアダプタではないので使いません", "not an FTDI adapter: not used"),
+    ("ReportPortNotTried", None, "まだ試していません（起動してから CONNECT していません）",
+     "not tried yet (no CONNECT since the start)"),
+    ("ReportPortUnit", None, "ユニットが応答しました（%1 bps）", "the unit answered here (%1 baud)"),
+    ("ReportPortNoAnswer", None, "開けましたが、PING に応答がありません（%1 bps）",
+     "opened, but nothing answered PING (%1 baud)"),
+    ("ReportPortNotOpened", None, "開けません：%1", "cannot be opened: %1"),
+    ("ReportPortNoPermission", None, "権限がありません", "no permission"),
+    ("ReportPortGone", None, "試したポートですが、今はありません", "tried, but no longer present"),
+    ("ReportLatency", None, "アダプタの遅延", "Adapter latency"),
+    ("ReportLatencyTimer", None, "ドライバの遅延タイマー %1 ms", "driver latency timer %1 ms"),
+    ("ReportPingTime", None, "PING の往復 最短 %1 ms、中央値 %2 ms（%3 回）",
+     "PING round trip at least %1 ms, median %2 ms (%3 pings)"),
+    ("ReportNoPings", None, "PING の記録がありません", "no ping recorded"),
+    ("ReportUnitSection", None, "ユニット", "Unit"),
+    ("ReportNotConnected", None, "接続していません。", "Not connected."),
+    ("ReportValuesSection", None, "設定値", "Values"),
+    ("ReportWorking", None, "作業値", "working"),
+    ("ReportUnit", None, "ユニット", "unit"),
+    ("ReportStandard", None, "標準値", "standard"),
+    ("ReportTableNote", None,
+     "「-」は分からない値（読み込んでいない、または読み込みに失敗した）、「*」はユニットの値と違う作業値です。",
+     "- : not known (never read, or the read failed); * : the working value differs from the unit's."),
+    ("ReportOrigins", None, "値の出どころ", "Where the values came from"),
+    ("ReportCommonBlock", None, "オプション設定", "Options"),
+    ("ReportOriginUnit", None, "ユニット", "unit"),
+    ("ReportOriginFile", None, "ファイル", "file"),
+    ("ReportOriginPreset", None, "プリセット", "preset"),
+    ("ReportOriginUser", None, "変更済み（未書き込み）", "changed, not written"),
+    ("ReportOriginUnknown", None, "不明", "unknown"),
+    ("ReportFilesSection", None, "パラメータファイル", "Parameter files"),
+    ("ReportFilesNote", None, "パラメータファイル（.gdt）の中身を16進数で記しています。xxd -r -p で元のファイルに戻せます。",
+     "The parameter files (.gdt) in hexadecimal; xxd -r -p turns them back into files."),
+    ("ReportWorkingFile", None, "作業値", "Working values"),
+    ("ReportUnitFile", None, "ユニットの値（分からない値は作業値のまま）",
+     "The unit's values (where not known, the working values)"),
+    ("ReportMessagesSection", None, "最近表示したメッセージ", "Messages shown last"),
+    ("ReportNone", None, "なし", "none"),
+    ("ReportLogSection", None, "通信ログ", "Exchange log"),
+    ("ReportLogNote", None, "最新の %1 件です（それより前の %2 件は残っていません）。",
+     "The latest %1 entries (%2 older ones are no longer kept)."),
+    ("ReportBackupsSection", None, "バックアップ", "Backups"),
+    ("ReportFolder", None, "フォルダ", "Folder"),
+    ("ReportNoBackupFolder", None, "バックアップのフォルダがありません。", "There is no backup folder."),
+    ("ReportSavedMessage", None, "サポート用レポートを %1 に保存しました。このファイルをサポートに送ってください。",
+     "The report for support was saved to %1. Send this file to whoever helps you."),
+    ("ReportFailedMessage", None, "レポートを %1 に保存できませんでした。フォルダと書き込みの権限を確認してください。",
+     "The report could not be saved to %1. Check the folder and your permission to write there."),
+    ("ReportDialogTitle", None, "サポート用レポートを保存", "Save a report for support"),
+    ("ReportFileFilter", None, "テキストファイル|*.txt", "Text file|*.txt"),
+    ("CliHelpReport", None,
+     "使い方: vireo-cli [--port パス] report -o ファイル#CONNECTと同じようにユニットを探し、見つかっても見つからなくても、#"
+     "サポート用レポート（バージョン、ポート、ユニット、設定値、メッセージ、通信ログ、バックアップ）を#"
+     "テキストファイルに書きます。",
+     "Usage: vireo-cli [--port PATH] report -o FILE#Looks for the unit as CONNECT does and, found or not, writes the#"
+     "report for support (versions, ports, unit, values, messages, exchange log, backups)#to FILE as plain text."),
 ]
 
 

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "app/ProgramVersion.h"
+#include "app/SupportReport.h"
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
 #include "files/Backup.h"
@@ -45,7 +46,7 @@ struct CommandInfo {
     std::size_t args; // positional arguments
 };
 
-constexpr std::array<CommandInfo, 9> Commands = {{
+constexpr std::array<CommandInfo, 10> Commands = {{
     {"ports", "CliHelpPorts", 0},
     {"info", "CliHelpInfo", 0},
     {"read", "CliHelpRead", 0},
@@ -55,6 +56,7 @@ constexpr std::array<CommandInfo, 9> Commands = {{
     {"reset", "CliHelpReset", 1},
     {"update", "CliHelpUpdate", 1},
     {"monitor", "CliHelpMonitor", 0},
+    {"report", "CliHelpReport", 0},
 }};
 
 const CommandInfo *findCommand(std::string_view name)
@@ -199,6 +201,8 @@ public:
             return reset();
         if (c == "update")
             return update();
+        if (c == "report")
+            return report();
         return monitor();
     }
 
@@ -636,6 +640,53 @@ private:
         return ExitOk;
     }
 
+    // Looks for the unit as CONNECT does and writes what it saw, found or not.
+    int report()
+    {
+        if (!o_.output)
+            return usage("report");
+        const bool found = connect();
+        SerialLink &link = s().serialLink;
+        SupportFacts f;
+        f.frontEnd = "vireo-cli";
+        f.system = p_.system;
+        f.qtVersion = p_.qtVersion;
+        f.language = o_.lang;
+        f.nowMs = link.log().now();
+        f.ports = p_.ports.presentPorts();
+        f.portTrials = link.log().portTrials();
+        f.connected = found;
+        f.unitPort = link.portName;
+        f.baud = link.baudRate;
+        f.openPortLatencyMs = link.isOpen() ? link.port().latencyTimerMs() : std::nullopt;
+        f.kind = s().kind;
+        f.firmware = s().firmware;
+        f.loader = s().loaderVersion;
+        f.work = s().work;
+        f.unitCopy = s().cur;
+        f.unitCopyKnown = s().curKnown;
+        f.standard = s().def;
+        f.standardKnown = s().defKnown_;
+        const auto &shown = s().cliDialogs.history.messages();
+        f.messages.assign(shown.begin(), shown.end());
+        f.exchanges = link.log().entries();
+        f.exchangesDropped = link.log().dropped();
+        f.backupFolder = p_.folders.backups;
+        f.home = p_.home;
+        const std::string content = buildSupportReport(f, [this](std::string_view key) { return text(key); });
+        if (!writeFileReplacing(pathFromUtf8(*o_.output),
+                                {reinterpret_cast<const std::uint8_t *>(content.data()), content.size()})) {
+            say(fillIn(text("ReportFailedMessage"), {*o_.output}));
+            return ExitFailed;
+        }
+        if (o_.json)
+            p_.out << "{\"report\":" << jsonString(*o_.output)
+                   << ",\"unitFound\":" << (found ? "true" : "false") << "}\n";
+        else
+            say(fillIn(text("ReportSavedMessage"), {*o_.output}));
+        return ExitOk;
+    }
+
     CliPlatform &p_;
     Options o_;
     const CliTexts &texts_;
@@ -692,7 +743,8 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
         platform.out << lines(texts.text(command->helpKey)) << "\n";
         return ExitOk;
     }
-    if (o.args.size() != command->args || (o.output && command->name != "read") ||
+    if (o.args.size() != command->args ||
+        (o.output && command->name != "read" && command->name != "report") ||
         (o.count && command->name != "monitor")) {
         platform.err << fillIn(texts.text("CliUsageError"), {std::string(command->name), o.command}) << "\n";
         return ExitUsage;

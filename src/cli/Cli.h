@@ -43,6 +43,10 @@ struct CliPlatform {
     std::function<bool()> interrupted = [] { return false; };
     // The user's folders (backups go into folders.backups); none named: no backup can be kept.
     UserFolders folders = {};
+    // For the report: the operating system, the Qt version, and the home folder it writes "~".
+    std::string system = {};
+    std::string qtVersion = {};
+    std::string home = {};
 };
 
 // args without the program name.

@@ -1,5 +1,6 @@
 #include "link/ExchangeLog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -141,6 +142,28 @@ std::vector<ExchangeEntry> ExchangeLog::entries() const
     for (std::size_t i = 0; i < count_; ++i)
         out.push_back(ring_[(first + i) % ring_.size()]);
     return out;
+}
+
+PortTrial &ExchangeLog::trial(const std::string &port)
+{
+    for (PortTrial &t : trials_)
+        if (t.port == port)
+            return t;
+    trials_.push_back({port, {}, OpenFailure::None, 0});
+    return trials_.back();
+}
+
+void ExchangeLog::portOpened(const std::string &port, std::uint32_t baud, OpenFailure failure)
+{
+    PortTrial &t = trial(port);
+    t.failure = failure;
+    if (failure == OpenFailure::None && std::find(t.opened.begin(), t.opened.end(), baud) == t.opened.end())
+        t.opened.push_back(baud);
+}
+
+void ExchangeLog::unitAnswered(const std::string &port, std::uint32_t baud)
+{
+    trial(port).answeredAt = baud;
 }
 
 bool ExchangeLog::writeTo(const std::filesystem::path &file, const std::string &header)

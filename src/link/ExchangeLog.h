@@ -2,6 +2,8 @@
 // What went over the link: the latest exchanges, kept in memory for a report for support and,
 // when the user asks for a file (--log), written there as they happen. It only observes: the
 // link records an exchange after it is over, and nothing here reaches the wire.
+#include "seams/SerialPort.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -51,6 +53,14 @@ std::string formatExchange(const ExchangeEntry &entry);
 // The same without the time (what a test compares).
 std::string formatExchangeBody(const ExchangeEntry &entry);
 
+// What the link saw of one port since the program started.
+struct PortTrial {
+    std::string port;
+    std::vector<std::uint32_t> opened;       // baud rates it opened at
+    OpenFailure failure = OpenFailure::None; // why its latest open failed
+    std::uint32_t answeredAt = 0;            // baud rate a unit answered the ping at; 0: never
+};
+
 class ExchangeLog
 {
 public:
@@ -90,6 +100,11 @@ public:
         ExchangeLog &log_;
     };
 
+    // The ports the link tried: opened or not, and whether a unit answered there.
+    void portOpened(const std::string &port, std::uint32_t baud, OpenFailure failure);
+    void unitAnswered(const std::string &port, std::uint32_t baud);
+    const std::vector<PortTrial> &portTrials() const { return trials_; }
+
     // Wall-clock time in ms since 1970; replaceable for tests.
     std::function<std::int64_t()> now;
 
@@ -100,6 +115,9 @@ private:
     std::size_t dropped_ = 0;
     int holds_ = 0;
     std::function<void(const std::string &)> sink_;
+    std::vector<PortTrial> trials_;
+
+    PortTrial &trial(const std::string &port);
 };
 
 } // namespace vireo

@@ -23,6 +23,7 @@ bool SerialLink::openPort()
 {
     open_ = port_.open(portName, baudRate);
     lost_ = false;
+    log_.portOpened(portName, baudRate, open_ ? OpenFailure::None : port_.openFailure());
     log_.note("open " + portName + ": " +
                   (open_ ? std::string("ok") : "failed (" + openFailureNote(port_.openFailure()) + ")"),
               baudRate);
@@ -135,7 +136,10 @@ bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::
 
 bool SerialLink::pingUnit()
 {
-    return exchange("PING\r\n", 4, 200, LossCheck::Off) && replyText() == "OK\r\n";
+    const bool answered = exchange("PING\r\n", 4, 200, LossCheck::Off) && replyText() == "OK\r\n";
+    if (answered)
+        log_.unitAnswered(portName, baudRate);
+    return answered;
 }
 
 std::string_view SerialLink::replyText() const

@@ -55,6 +55,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     ResetProgressForm->setObjectName(QStringLiteral("ResetProgressForm"));
     windowDialogs_ = std::make_unique<WindowDialogs>(
         services_.dialogs, QList<TProgressForm *>{WriteProgressForm, ResetProgressForm});
+    recordedDialogs_ = std::make_unique<RecordedDialogs>(*windowDialogs_, messageHistory);
 
     // 3.
     ProgramDir = services_.programDir.isEmpty() ? programDataFolder() : services_.programDir;

@@ -6,6 +6,8 @@
 // name of the window layout, owns the long-lived state, and wires each control to its handler.
 // Handlers are one-line forwards to the subsystems' controllers (src/<subsystem>/gui), which
 // reach the window only through WindowShell and their own narrow interfaces.
+#include "app/MessageHistory.h"
+#include "app/SupportReport.h"
 #include "app/gui/Captions.h"
 #include "app/gui/LanguageTable.h"
 #include "app/gui/ShellView.h"
@@ -54,7 +56,7 @@ public:
     QWidget &windowWidget() override { return *this; }
     Services &services() override { return services_; }
     Clock &clock() override { return services_.clock; }
-    Dialogs &dialogs() override { return windowDialogs_ ? *windowDialogs_ : services_.dialogs; }
+    Dialogs &dialogs() override { return recordedDialogs_ ? *recordedDialogs_ : services_.dialogs; }
     QString text(const QString &key) const override;
     bool askYesNo(const char *key) override;
     void setReadWriteByActivePage() override;
@@ -65,6 +67,12 @@ public:
     void PageControl1Change();
     void MenuFileEndClick();
     void MenuHelpVersionClick();
+    // Help > Save a report for support...: asks where, writes the report, says where it went.
+    void MenuHelpReportClick();
+    // What the report for support says, as the window knows it now.
+    SupportFacts supportFacts();
+    // The latest message boxes, for the report.
+    MessageHistory messageHistory;
 
     // Context help of the control parameter page (params/gui/ContextHelpController.h); each
     // receives the label that sent the event.
@@ -218,6 +226,7 @@ private:
     ShellView view_;                       // the controls the window itself drives, found after the layout
     KeyboardAndHints *keyboard_ = nullptr; // shortcuts, Tab order, tooltips, accessible names
     std::unique_ptr<Dialogs> windowDialogs_;
+    std::unique_ptr<Dialogs> recordedDialogs_; // windowDialogs_, each box kept in messageHistory
     QTranslator *qtTexts_ = nullptr;
     bool centred_ = false;
 

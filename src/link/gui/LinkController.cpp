@@ -179,6 +179,7 @@ public:
     {
         c_.unitKind = id.kind;
         c_.FirmwareVersion = id.firmwareVersion;
+        c_.LoaderVersion = id.loaderVersion;
     }
     void applyShapeStep(const ShapeStep &step) override { c_.applyShapeStep(step); }
 
