@@ -25,6 +25,7 @@ ROWS = [
     ("MenuFileEnd", None, "終了(&X)", "E&xit"),
     ("MenuHelp", None, "ヘルプ(&H)", "&Help"),
     ("MenuHelpVersion", None, "バージョン情報(&V)", "&Version"),
+    ("MenuHelpGuide", None, "ユーザーガイド(&G)", "User &guide"),
     ("MenuHelpReport", None, "サポート用レポートを保存(&R)...", "Save a &report for support..."),
     ("ConnectButton", TEXT, "CONNECT", "CONNECT"),
     ("DisconnectButton", None, "DISCONNECT", "DISCONNECT"),
@@ -708,6 +709,10 @@ ROWS += [
      "Lit: the unit detects an input on this channel."),
     ("StatusNoChannelHint", None, "点灯：ゲインチャンネルの入力がひとつもありません。",
      "Lit: there is no gain channel input at all."),
+    # The user guide.
+    ("GuideWindowTitle", None, "VIREO ユーザーガイド", "VIREO user guide"),
+    ("GuideMissingMessage", None, "ユーザーガイドが見つかりません（%1）。プログラムを入れ直してください。",
+     "The user guide was not found (%1). Please reinstall the program."),
     # The report for support (Help menu, vireo-cli report).
     ("ReportTitle", None, "VIREO サポート用レポート", "VIREO report for support"),
     ("ReportIntro", None,

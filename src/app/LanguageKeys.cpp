@@ -71,6 +71,7 @@ constexpr LanguageKey Keys[] = {
     M("MenuHelp"),
     M("MenuHelpVersion"),
     M("MenuHelpReport"),
+    M("MenuHelpGuide"),
     SC("ConnectButton", "ConnectSpeedButton"),
     S("DisconnectButton"),
     SX("KALMKind1", "Label83"),
@@ -545,6 +546,8 @@ constexpr LanguageKey Keys[] = {
     S("ReportDialogTitle"),
     S("ReportFileFilter"),
     S("CliHelpReport"),
+    S("GuideWindowTitle"),
+    S("GuideMissingMessage"),
 };
 
 constexpr char lower(char c)

@@ -1,15 +1,47 @@
-// The Help menu: the report for support.
+// The Help menu: the user guide and the report for support.
+#include "app/GuideSections.h"
+#include "app/gui/GuideWindow.h"
 #include "app/gui/RunFolders.h"
 #include "app/gui/TForm1.h"
 #include "app/gui/WindowText.h"
 #include "files/FileNames.h"
 #include "files/ParameterFile.h"
+#include "widgets/PageControl.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace vireo
 {
+
+QString TForm1::guideFile() const
+{
+    auto fileOf = [this](const QString &language) {
+        return ProgramDir + QStringLiteral("guide/") + language + QStringLiteral("/index.html");
+    };
+    return fileOf(QString::fromStdString(guideLanguage(
+        LanguageId.toStdString(), !LanguageId.isEmpty() && QFileInfo(fileOf(LanguageId)).isFile())));
+}
+
+void TForm1::MenuHelpGuideClick()
+{
+    const std::string_view anchor = guideSection(PageControl1->currentWidget()->objectName().toStdString(),
+                                                 PageControl2->currentWidget()->objectName().toStdString());
+    const QString file = guideFile();
+    if (!QFileInfo(file).isFile()) {
+        if (!flows.busy()) // a box would hold a running flow between its exchanges
+            dialogs().message({MsgIcon::Warning, "GuideMissingMessage",
+                               fillIn(windowText(*this, "GuideMissingMessage"),
+                                      {QDir::toNativeSeparators(file).toStdString()}),
+                               Ok, Ok});
+        return;
+    }
+    if (!guide_)
+        guide_ = new GuideWindow(this);
+    guide_->showAt(file, QString::fromLatin1(anchor.data(), static_cast<qsizetype>(anchor.size())),
+                   text(QStringLiteral("GuideWindowTitle")));
+}
 
 SupportFacts TForm1::supportFacts()
 {

@@ -37,6 +37,7 @@ namespace vireo
 class UpDown;
 class TAboutBox;
 class KeyboardAndHints;
+class GuideWindow;
 class TProgressForm;
 
 class TForm1 : public QMainWindow,
@@ -67,6 +68,11 @@ public:
     void PageControl1Change();
     void MenuFileEndClick();
     void MenuHelpVersionClick();
+    // Help > User guide (F1): the guide in the window's language, at the section of the page
+    // that is showing.
+    void MenuHelpGuideClick();
+    // The guide's file for the window's language (it may be missing).
+    QString guideFile() const;
     // Help > Save a report for support...: asks where, writes the report, says where it went.
     void MenuHelpReportClick();
     // What the report for support says, as the window knows it now.
@@ -225,6 +231,7 @@ private:
     Services services_;
     ShellView view_;                       // the controls the window itself drives, found after the layout
     KeyboardAndHints *keyboard_ = nullptr; // shortcuts, Tab order, tooltips, accessible names
+    GuideWindow *guide_ = nullptr;         // the user guide, made when first asked for
     std::unique_ptr<Dialogs> windowDialogs_;
     std::unique_ptr<Dialogs> recordedDialogs_; // windowDialogs_, each box kept in messageHistory
     QTranslator *qtTexts_ = nullptr;
