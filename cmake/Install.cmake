@@ -21,6 +21,15 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VIREO_DATA_DESTINATI
         PATTERN "icons" EXCLUDE
         PATTERN "linux" EXCLUDE)
 
+# The user guide: its text came with assets/guide, its pictures are made by the build. It is
+# also the package's document (share/doc/vireo/guide, a link to the same files).
+install(DIRECTORY ${VIREO_BIN_DIR}/guide/ DESTINATION ${VIREO_DATA_DESTINATION}/guide FILES_MATCHING PATTERN "*.png")
+install(CODE "
+    set(doc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+    file(MAKE_DIRECTORY \"\${doc}\")
+    file(CREATE_LINK ../../vireo/guide \"\${doc}/guide\" SYMBOLIC)
+")
+
 configure_file(${CMAKE_SOURCE_DIR}/assets/linux/${VIREO_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${VIREO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/linux/${VIREO_APP_ID}.desktop

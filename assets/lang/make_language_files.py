@@ -25,6 +25,8 @@ ROWS = [
     ("MenuFileEnd", None, "終了(&X)", "E&xit"),
     ("MenuHelp", None, "ヘルプ(&H)", "&Help"),
     ("MenuHelpVersion", None, "バージョン情報(&V)", "&Version"),
+    ("MenuHelpGuide", None, "ユーザーガイド(&G)", "User &guide"),
+    ("MenuHelpReport", None, "サポート用レポートを保存(&R)...", "Save a &report for support..."),
     ("ConnectButton", TEXT, "CONNECT", "CONNECT"),
     ("DisconnectButton", None, "DISCONNECT", "DISCONNECT"),
     ("KALMKind1", TEXT, "KALM07 タイプ1", "KALM07 type 1"),
@@ -602,7 +604,7 @@ ROWS += [
     ("CliUnknownPresetMessage", None, "%1 というプリセットはありません。使えるのは次の名前です：%2",
      "There is no preset %1. The presets are: %2"),
     ("CliHelp", None,
-     "使い方: vireo-cli [--port パス] [--json] [--lang ja|en] コマンド [引数]#"
+     "使い方: vireo-cli [--port パス] [--json] [--lang ja|en] [--log ファイル] コマンド [引数]#"
      "#"
      "コマンド:#"
      "  ports                 シリアルポートの一覧と、開けるかどうか#"
@@ -615,10 +617,13 @@ ROWS += [
      "  reset プリセット [--yes]  リセット（先にバックアップ）#"
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示（--json では1回ごとに1行のJSON）#"
+     "  report -o ファイル    サポート用レポートをファイルに保存#"
+     "#"
+     "--log ファイル: ユニットとのやり取りをすべて、その都度ファイルに書きます。#"
      "#"
      "終了コード: 0 成功、1 ユニットか通信の失敗または中止（diff では違いあり）、2 使い方かファイルの誤り。#"
      "vireo-cli --version でバージョンを表示します。各コマンドの説明: vireo-cli コマンド --help",
-     "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] COMMAND [ARGS]#"
+     "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] [--log FILE] COMMAND [ARGS]#"
      "#"
      "Commands:#"
      "  ports                 the serial ports and whether they can be opened#"
@@ -631,6 +636,9 @@ ROWS += [
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
      "  monitor [--count N]   the live gain-control status twice a second (--json: one JSON line a tick)#"
+     "  report -o FILE        save a report for support to FILE#"
+     "#"
+     "--log FILE: every exchange with the unit is written to FILE as it happens.#"
      "#"
      "Exit status: 0 success, 1 the unit or the link failed or you declined (diff: differences), 2 bad usage or file.#"
      "vireo-cli --version prints the version. Each command: vireo-cli COMMAND --help"),
@@ -774,6 +782,122 @@ ROWS += [
     ("GCSChartMode0", None, "MODE0", "MODE0"),
     ("GCSChartMode1", None, "MODE1", "MODE1"),
     ("GCSChartMode2", None, "EXTRA", "EXTRA"),
+    # Added: help, exchange log, report for support, keyboard.
+    ("CommandLineLogOption", None, "ユニットとのやり取りをすべて、その都度ファイルに書きます。",
+     "Write every exchange with the unit to FILE as it happens."),
+    ("LogFileErrorMessage", None, "通信ログを %1 に書き込めません。フォルダと書き込みの権限を確認してください。",
+     "The exchange log cannot be written to %1. Check the folder and your permission to write there."),
+    ("ShortcutHint", None, "%1（%2）", "%1 (%2)"),
+    ("ConnectButtonHint", None, "ユニットを探して接続します。接続中に押すと切断します。",
+     "Finds the unit and connects to it. While connected, disconnects."),
+    ("ReadButtonHint", None, "ユニットに保存されている設定値を読み込みます。", "Reads the values stored in the unit."),
+    ("WriteButtonHint", None, "画面の設定値をユニットに書き込みます。書き込む前に確認します。",
+     "Writes the values on screen to the unit. Asks first."),
+    ("UpdateButtonHint", None, "ファームウェアファイルを選んで、ユニットのファームウェアを更新します。",
+     "Choose a firmware file and update the unit's firmware."),
+    ("ResetButtonHint", None,
+     "選んだ機体のプリセットか工場出荷時の設定に戻します。先に今の設定値をバックアップします。",
+     "Resets the unit to the chosen helicopter's preset, or to the factory settings. "
+     "The present values are backed up first."),
+    ("PirouCheckButtonHint", None, "ユニットに補正方向を表示させます。", "Makes the unit show the compensation direction."),
+    ("PirouGainSetButtonHint", None, "補正ゲインだけをユニットに書き込みます。", "Writes only the compensation gain to the unit."),
+    ("FirmwareVersionHint", None, "接続したユニットのファームウェアのバージョン", "Firmware version of the connected unit"),
+    ("UnitKindHint", None, "接続したユニットの種類", "Kind of the connected unit"),
+    ("ConnectionLampName", None, "接続ランプ", "Connection lamp"),
+    ("ConnectionLampHint", None, "赤の点滅：未接続。緑の点滅：接続中で、ユニットが応答しています。",
+     "Blinking red: not connected. Blinking green: connected, and the unit answers."),
+    ("StandardValueHint", None, "標準値：ユニットが持っている、このゲインの標準の値",
+     "Standard value: the unit's own standard value of this gain"),
+    ("UnitValueHint", None, "設定値：ユニットに保存されている値（最後に読み込んだか書き込んだ値）",
+     "Unit value: what the unit holds, as last read or written"),
+    ("EntryFieldHint", None, "書き込む値。上下の矢印キーで増減します。Tab で次へ移ると確定し、範囲を確認します。",
+     "The value to write. Up and Down change it; moving on with Tab takes it and checks its range."),
+    ("StatusModeHint", None, "点灯しているのが、この軸で今使われているモードです。",
+     "The lit lamp is the mode this axis works in now."),
+    ("StatusVolumeHint", None, "VOLUME GAIN：ボリュームで決まるゲイン（%）",
+     "VOLUME GAIN: the gain the volume sets (%)"),
+    ("StatusTxHint", None, "TX GAIN：送信機のゲインチャンネルが送っているゲイン（%）。ゲインチャンネルの入力がないときは「-」",
+     "TX GAIN: the gain the transmitter's gain channel sends (%); - when there is no gain channel input"),
+    ("StatusTotalHint", None, "TOTAL GAIN：VOLUME GAIN × TX GAIN ÷ 100。ユニットが今使っているゲイン（%）",
+     "TOTAL GAIN: VOLUME GAIN x TX GAIN / 100, the gain the unit works with now (%)"),
+    ("StatusChannelHint", None, "点灯：ユニットがこのチャンネルの入力を検出しています。",
+     "Lit: the unit detects an input on this channel."),
+    ("StatusNoChannelHint", None, "点灯：ゲインチャンネルの入力がひとつもありません。",
+     "Lit: there is no gain channel input at all."),
+    # The user guide.
+    ("GuideWindowTitle", None, "VIREO ユーザーガイド", "VIREO user guide"),
+    ("GuideMissingMessage", None, "ユーザーガイドが見つかりません（%1）。プログラムを入れ直してください。",
+     "The user guide was not found (%1). Please reinstall the program."),
+    # The report for support (Help menu, vireo-cli report).
+    ("ReportTitle", None, "VIREO サポート用レポート", "VIREO report for support"),
+    ("ReportIntro", None,
+     "VIREO とユニットについて VIREO が知っていることだけを記しています。ホームフォルダは「~」と書いています。送る前に中身を確認できます。",
+     "This holds only what VIREO knows of itself and the unit; your home folder is written as ~. "
+     "Read it before you send it if you like."),
+    ("ReportProgramSection", None, "プログラム", "Program"),
+    ("ReportSystem", None, "OS", "Operating system"),
+    ("ReportQt", None, "Qt のバージョン", "Qt version"),
+    ("ReportLanguage", None, "言語", "Language"),
+    ("ReportCreated", None, "作成日時", "Written"),
+    ("ReportPortsSection", None, "シリアルポート", "Serial ports"),
+    ("ReportNoPorts", None, "シリアルポートがありません。", "No serial port present."),
+    ("ReportPortNoDriver", None, "ドライバがインストールされていません", "its driver is not installed"),
+    ("ReportPortNotFtdi", None, "FTDI のアダプタではないので使いません", "not an FTDI adapter: not used"),
+    ("ReportPortNotTried", None, "まだ試していません（起動してから CONNECT していません）",
+     "not tried yet (no CONNECT since the start)"),
+    ("ReportPortUnit", None, "ユニットが応答しました（%1 bps）", "the unit answered here (%1 baud)"),
+    ("ReportPortNoAnswer", None, "開けましたが、PING に応答がありません（%1 bps）",
+     "opened, but nothing answered PING (%1 baud)"),
+    ("ReportPortNotOpened", None, "開けません：%1", "cannot be opened: %1"),
+    ("ReportPortNoPermission", None, "権限がありません", "no permission"),
+    ("ReportPortGone", None, "試したポートですが、今はありません", "tried, but no longer present"),
+    ("ReportLatency", None, "アダプタの遅延", "Adapter latency"),
+    ("ReportLatencyTimer", None, "ドライバの遅延タイマー %1 ms", "driver latency timer %1 ms"),
+    ("ReportPingTime", None, "PING の往復 最短 %1 ms、中央値 %2 ms（%3 回）",
+     "PING round trip at least %1 ms, median %2 ms (%3 pings)"),
+    ("ReportNoPings", None, "PING の記録がありません", "no ping recorded"),
+    ("ReportUnitSection", None, "ユニット", "Unit"),
+    ("ReportNotConnected", None, "接続していません。", "Not connected."),
+    ("ReportValuesSection", None, "設定値", "Values"),
+    ("ReportWorking", None, "作業値", "working"),
+    ("ReportUnit", None, "ユニット", "unit"),
+    ("ReportStandard", None, "標準値", "standard"),
+    ("ReportTableNote", None,
+     "「-」は分からない値（読み込んでいない、または読み込みに失敗した）、「*」はユニットの値と違う作業値です。",
+     "- : not known (never read, or the read failed); * : the working value differs from the unit's."),
+    ("ReportOrigins", None, "値の出どころ", "Where the values came from"),
+    ("ReportCommonBlock", None, "オプション設定", "Options"),
+    ("ReportOriginUnit", None, "ユニット", "unit"),
+    ("ReportOriginFile", None, "ファイル", "file"),
+    ("ReportOriginPreset", None, "プリセット", "preset"),
+    ("ReportOriginUser", None, "変更済み（未書き込み）", "changed, not written"),
+    ("ReportOriginUnknown", None, "不明", "unknown"),
+    ("ReportFilesSection", None, "パラメータファイル", "Parameter files"),
+    ("ReportFilesNote", None, "パラメータファイル（.gdt）の中身を16進数で記しています。xxd -r -p で元のファイルに戻せます。",
+     "The parameter files (.gdt) in hexadecimal; xxd -r -p turns them back into files."),
+    ("ReportWorkingFile", None, "作業値", "Working values"),
+    ("ReportUnitFile", None, "ユニットの値（分からない値は作業値のまま）",
+     "The unit's values (where not known, the working values)"),
+    ("ReportMessagesSection", None, "最近表示したメッセージ", "Messages shown last"),
+    ("ReportNone", None, "なし", "none"),
+    ("ReportLogSection", None, "通信ログ", "Exchange log"),
+    ("ReportLogNote", None, "最新の %1 件です（それより前の %2 件は残っていません）。",
+     "The latest %1 entries (%2 older ones are no longer kept)."),
+    ("ReportBackupsSection", None, "バックアップ", "Backups"),
+    ("ReportFolder", None, "フォルダ", "Folder"),
+    ("ReportNoBackupFolder", None, "バックアップのフォルダがありません。", "There is no backup folder."),
+    ("ReportSavedMessage", None, "サポート用レポートを %1 に保存しました。このファイルをサポートに送ってください。",
+     "The report for support was saved to %1. Send this file to whoever helps you."),
+    ("ReportFailedMessage", None, "レポートを %1 に保存できませんでした。フォルダと書き込みの権限を確認してください。",
+     "The report could not be saved to %1. Check the folder and your permission to write there."),
+    ("ReportDialogTitle", None, "サポート用レポートを保存", "Save a report for support"),
+    ("ReportFileFilter", None, "テキストファイル|*.txt", "Text file|*.txt"),
+    ("CliHelpReport", None,
+     "使い方: vireo-cli [--port パス] report -o ファイル#CONNECTと同じようにユニットを探し、見つかっても見つからなくても、#"
+     "サポート用レポート（バージョン、ポート、ユニット、設定値、メッセージ、通信ログ、バックアップ）を#"
+     "テキストファイルに書きます。",
+     "Usage: vireo-cli [--port PATH] report -o FILE#Looks for the unit as CONNECT does and, found or not, writes the#"
+     "report for support (versions, ports, unit, values, messages, exchange log, backups)#to FILE as plain text."),
 ]
 
 

@@ -19,6 +19,15 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VIREO_WINDOWS_ROOT}
         PATTERN "linux" EXCLUDE)
 
 install(FILES ${CMAKE_SOURCE_DIR}/docs/windows/README.txt DESTINATION ${VIREO_WINDOWS_ROOT})
+# The user guide's pictures are taken of the window by a Linux build (they cannot be taken in a
+# cross build): those of the Linux build of this tree, which CI makes first.
+set(VIREO_GUIDE_PICTURES_DIR ${CMAKE_SOURCE_DIR}/build/bin/guide CACHE PATH "bin/guide of a Linux build of VIREO")
+if(EXISTS ${VIREO_GUIDE_PICTURES_DIR}/en/images/control.png)
+    install(DIRECTORY ${VIREO_GUIDE_PICTURES_DIR}/ DESTINATION ${VIREO_WINDOWS_ROOT}/guide
+            FILES_MATCHING PATTERN "*.png")
+else()
+    message(WARNING "No pictures for the user guide in ${VIREO_GUIDE_PICTURES_DIR}: build on Linux first")
+endif()
 install(DIRECTORY ${VIREO_QT_PREFIX}/licenses/ DESTINATION licenses/Qt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses RENAME gcc-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses RENAME mingw-w64-winpthreads.txt)

@@ -1,7 +1,10 @@
 #include "cli/Cli.h"
 
+#include "app/ProgramVersion.h"
+#include "app/SupportReport.h"
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
+#include "common/Paths.h"
 #include "common/Text.h"
 #include "editing/OptionControls.h"
 #include "files/Backup.h"
@@ -39,6 +42,7 @@ struct Options {
     bool raw = false;
     bool dryRun = false;
     std::optional<std::string> output;
+    std::optional<std::string> log;
     std::optional<int> count;
     std::string command;
     std::vector<std::string> args;
@@ -53,7 +57,7 @@ struct CommandInfo {
 
 constexpr std::size_t Any = static_cast<std::size_t>(-1);
 
-constexpr std::array<CommandInfo, 10> Commands = {{
+constexpr std::array<CommandInfo, 11> Commands = {{
     {"ports", "CliHelpPorts", 0, 0},
     {"info", "CliHelpInfo", 0, 0},
     {"read", "CliHelpRead", 0, 0},
@@ -64,6 +68,7 @@ constexpr std::array<CommandInfo, 10> Commands = {{
     {"reset", "CliHelpReset", 1, 1},
     {"update", "CliHelpUpdate", 1, 1},
     {"monitor", "CliHelpMonitor", 0, 0},
+    {"report", "CliHelpReport", 0, 0},
 }};
 
 const CommandInfo *findCommand(std::string_view name)
@@ -92,12 +97,15 @@ std::optional<std::string> parseArguments(const std::vector<std::string> &args, 
             o.raw = true;
         else if (a == "--dry-run")
             o.dryRun = true;
-        else if (a == "--port" || a == "--lang" || a == "-o" || a == "--output" || a == "--count") {
+        else if (a == "--port" || a == "--lang" || a == "-o" || a == "--output" || a == "--count" ||
+                 a == "--log") {
             if (!hasValue)
                 return a;
             const std::string &v = args[++i];
             if (a == "--port")
                 o.port = v;
+            else if (a == "--log")
+                o.log = v;
             else if (a == "--lang")
                 o.lang = v;
             else if (a == "--count") {
@@ -122,7 +130,7 @@ std::optional<std::string> parseArguments(const std::vector<std::string> &args, 
 std::optional<std::string> misplacedOption(const Options &o)
 {
     const std::string_view c = o.command;
-    if (o.output && c != "read")
+    if (o.output && c != "read" && c != "report")
         return "-o";
     if (o.count && c != "monitor")
         return "--count";
@@ -295,6 +303,13 @@ public:
 
     int run()
     {
+        if (o_.log) {
+            ExchangeLog &log = s().serialLink.log();
+            if (!log.writeTo(pathFromUtf8(*o_.log), exchangeLogHeader("vireo-cli", log.now()))) {
+                say(fillIn(text("LogFileErrorMessage"), {*o_.log}));
+                return ExitUsage;
+            }
+        }
         const std::string &c = o_.command;
         if (c == "ports")
             return ports();
@@ -314,6 +329,8 @@ public:
             return reset();
         if (c == "update")
             return update();
+        if (c == "report")
+            return report();
         return monitor();
     }
 
@@ -1056,6 +1073,53 @@ private:
                 p_.clock.waitWithEvents(static_cast<int>(next - now));
             }
         }
+        return ExitOk;
+    }
+
+    // Looks for the unit as CONNECT does and writes what it saw, found or not.
+    int report()
+    {
+        if (!o_.output)
+            return usage("report");
+        const bool found = connect();
+        SerialLink &link = s().serialLink;
+        SupportFacts f;
+        f.frontEnd = "vireo-cli";
+        f.system = p_.system;
+        f.qtVersion = p_.qtVersion;
+        f.language = o_.lang;
+        f.nowMs = link.log().now();
+        f.ports = p_.ports.presentPorts();
+        f.portTrials = link.log().portTrials();
+        f.connected = found;
+        f.unitPort = link.portName;
+        f.baud = link.baudRate;
+        f.openPortLatencyMs = link.isOpen() ? link.port().latencyTimerMs() : std::nullopt;
+        f.kind = s().kind;
+        f.firmware = s().firmware;
+        f.loader = s().loaderVersion;
+        f.work = s().work;
+        f.unitCopy = s().cur;
+        f.unitCopyKnown = s().curKnown;
+        f.standard = s().def;
+        f.standardKnown = s().defKnown_;
+        const auto &shown = s().cliDialogs.history.messages();
+        f.messages.assign(shown.begin(), shown.end());
+        f.exchanges = link.log().entries();
+        f.exchangesDropped = link.log().dropped();
+        f.backupFolder = p_.folders.backups;
+        f.home = p_.home;
+        const std::string content = buildSupportReport(f, [this](std::string_view key) { return text(key); });
+        if (!writeFileReplacing(pathFromUtf8(*o_.output),
+                                {reinterpret_cast<const std::uint8_t *>(content.data()), content.size()})) {
+            say(fillIn(text("ReportFailedMessage"), {*o_.output}));
+            return ExitFailed;
+        }
+        if (o_.json)
+            p_.out << "{\"report\":" << jsonString(*o_.output)
+                   << ",\"unitFound\":" << (found ? "true" : "false") << "}\n";
+        else
+            say(fillIn(text("ReportSavedMessage"), {*o_.output}));
         return ExitOk;
     }
 

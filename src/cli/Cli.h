@@ -57,6 +57,10 @@ struct CliPlatform {
     bool errIsTerminal = false;
     // What --port names; unset: taken to be a serial port.
     std::function<PortPath(const std::string &path)> portPath = {};
+    // For the report: the operating system, the Qt version, and the home folder it writes "~".
+    std::string system = {};
+    std::string qtVersion = {};
+    std::string home = {};
 };
 
 // args without the program name.

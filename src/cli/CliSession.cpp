@@ -39,6 +39,14 @@ bool saysYes(const std::string &answer)
 
 MsgButton CliDialogs::message(const MessageRequest &request)
 {
+    const std::int64_t shownAt = history.nowMs();
+    const MsgButton answer = ask(request);
+    history.add(request, answer, shownAt);
+    return answer;
+}
+
+MsgButton CliDialogs::ask(const MessageRequest &request)
+{
     shownKeys.insert(request.key);
     const bool question = (request.buttons & (Yes | Cancel)) != 0;
     if (!question) {

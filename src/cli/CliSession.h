@@ -2,6 +2,7 @@
 // What vireo-cli holds while it talks to the unit, and the hosts through which it runs the
 // window's flows: its dialogs are the terminal (messages on stderr, questions answered by
 // --yes or typed), its progress is a line on stderr, and it shows nothing else.
+#include "app/MessageHistory.h"
 #include "cli/Cli.h"
 #include "cli/CliTexts.h"
 #include "flows/ConnectFlow.h"
@@ -37,8 +38,11 @@ public:
     bool errorShown = false; // an error box was shown
     bool declined = false;   // a question was answered no
     std::set<std::string> shownKeys;
+    MessageHistory history; // for the report
 
 private:
+    MsgButton ask(const MessageRequest &request);
+
     CliPlatform &platform_;
     const CliTexts &texts_;
     bool yes_;

@@ -7,7 +7,9 @@
 #include "platform/SystemPorts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QSysInfo>
 
 #include <csignal>
 #include <iostream>
@@ -97,6 +99,11 @@ int main(int argc, char **argv)
     platform.version = VIREO_VERSION;
     platform.errIsTerminal = isatty(STDERR_FILENO) != 0;
     platform.portPath = portPathKind;
+    platform.system = (QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelType() +
+                       QLatin1Char(' ') + QSysInfo::kernelVersion() + QLatin1Char(')'))
+                          .toStdString();
+    platform.qtVersion = qVersion();
+    platform.home = QDir::toNativeSeparators(QDir::homePath()).toStdString();
     std::vector<std::string> args(argv + 1, argv + argc);
     return vireo::runCli(args, platform);
 }

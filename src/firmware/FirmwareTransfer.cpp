@@ -3,8 +3,10 @@
 #include "link/UnitProtocol.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <numeric>
+#include <string>
 
 namespace vireo
 {
@@ -36,6 +38,18 @@ public:
 
     UpdateOutcome run()
     {
+        const UpdateOutcome outcome = transfer();
+        link_.log().note(std::string("firmware transfer ") +
+                             (outcome == UpdateOutcome::Complete ? "complete" : "failed") + ": " +
+                             std::to_string(attempts_) + " block(s) sent for " + std::to_string(total_) +
+                             ", " + std::to_string(retries_) + " failed answer(s)",
+                         link_.baudRate);
+        return outcome;
+    }
+
+private:
+    UpdateOutcome transfer()
+    {
         while (true) {
             if (!handshake())
                 return UpdateOutcome::Failed; // no end command after a failed handshake
@@ -49,15 +63,63 @@ public:
         }
     }
 
-private:
     bool exhausted() const { return retries_ >= LoaderRetryLimit; }
 
-    bool exchange(const std::uint8_t *bytes, std::size_t length, std::uint8_t reply, std::uint32_t timeoutMs)
+    // what names a block's exchange for the log, which holds the blocks' exchanges: they are
+    // summarised, and only a failed one is recorded, by that name.
+    bool exchange(const std::uint8_t *bytes, std::size_t length, std::uint8_t reply, std::uint32_t timeoutMs,
+                  const std::string &what = {})
     {
         if (link_.exchange(bytes, length, 1, timeoutMs) && link_.ReplyBuffer()[0] == reply)
             return true;
         ++retries_;
+        recordFailure(reply, timeoutMs, what);
         return false;
+    }
+
+    void recordFailure(std::uint8_t awaited, std::uint32_t timeoutMs, const std::string &what)
+    {
+        ExchangeLog &log = link_.log();
+        const bool wrongAnswer = link_.lastOutcome() == ExchangeOutcome::Ok;
+        if (!log.held()) { // the link recorded the exchange itself
+            if (wrongAnswer)
+                log.note("unexpected answer from the loader, awaited " + escapeBytes(&awaited, 1),
+                         link_.baudRate);
+            return;
+        }
+        flushAcknowledged();
+        ExchangeEntry e;
+        e.baud = link_.baudRate;
+        e.command = what;
+        e.reply = escapeBytes(link_.ReplyBuffer().data(), link_.received());
+        e.outcome = wrongAnswer ? ExchangeOutcome::Unexpected : link_.lastOutcome();
+        e.expected = escapeBytes(&awaited, 1);
+        e.awaited = 1;
+        e.received = link_.received();
+        e.timeoutMs = timeoutMs;
+        log.add(std::move(e));
+    }
+
+    // The blocks acknowledged since the last summary, as one line of the log.
+    void flushAcknowledged()
+    {
+        if (acknowledged_ == 0)
+            return;
+        link_.log().note("firmware blocks " + std::to_string(firstAcknowledged_) + "-" +
+                             std::to_string(firstAcknowledged_ + acknowledged_ - 1) + ": " +
+                             std::to_string(acknowledged_) + " sent, each acknowledged",
+                         link_.baudRate);
+        acknowledged_ = 0;
+    }
+
+    void acknowledgedBlock(std::uint32_t b)
+    {
+        if (acknowledged_ > 0 && firstAcknowledged_ + acknowledged_ != b)
+            flushAcknowledged(); // a gap of blocks the file does not flag
+        if (acknowledged_ == 0)
+            firstAcknowledged_ = b;
+        if (++acknowledged_ == BlocksPerSummary)
+            flushAcknowledged();
     }
 
     bool step(const LoaderExchange &s) { return exchange(s.bytes.data(), s.length, s.reply, s.timeoutMs); }
@@ -75,6 +137,14 @@ private:
 
     // False when the retries ran out before every flagged block was acknowledged.
     bool sendBlocks()
+    {
+        const ExchangeLog::Hold summarised(link_.log());
+        const bool sent = sendFlaggedBlocks();
+        flushAcknowledged();
+        return sent;
+    }
+
+    bool sendFlaggedBlocks()
     {
         std::uint32_t b = FirstWireBlockNumber;
         std::size_t ordinal = 0; // of the flagged block b, from 1
@@ -98,26 +168,37 @@ private:
             if (events_.progress)
                 events_.progress(progressPosition(attempts_, total_));
             if (sendBlock(b))
-                ++b;
+                acknowledgedBlock(b++);
         }
     }
 
     bool sendBlock(std::uint32_t b)
     {
-        if (!step(LoaderBlockCommand))
+        const std::string block = "block " + std::to_string(b);
+        const LoaderExchange &command = LoaderBlockCommand;
+        if (!exchange(command.bytes.data(), command.length, command.reply, command.timeoutMs,
+                      block + " command " + escapeBytes(command.bytes.data(), command.length)))
             return false;
         const std::array<std::uint8_t, 4> number = {
             static_cast<std::uint8_t>(b >> 24), static_cast<std::uint8_t>(b >> 16),
             static_cast<std::uint8_t>(b >> 8), static_cast<std::uint8_t>(b)};
-        if (!exchange(number.data(), number.size(), BlockNumberReply, BlockNumberTimeoutMs))
+        if (!exchange(number.data(), number.size(), BlockNumberReply, BlockNumberTimeoutMs,
+                      block + " number " + escapeBytes(number.data(), number.size())))
             return false;
         std::array<std::uint8_t, FirmwareBlockSize + 1> data;
-        const std::uint8_t *block =
+        const std::uint8_t *image =
             file_.FirmwareImage.data() + (b - FirstWireBlockNumber) * FirmwareBlockSize;
-        std::copy_n(block, FirmwareBlockSize, data.begin());
-        data[FirmwareBlockSize] = blockChecksum(b, block);
-        return exchange(data.data(), data.size(), BlockDataReply, BlockDataTimeoutMs);
+        std::copy_n(image, FirmwareBlockSize, data.begin());
+        data[FirmwareBlockSize] = blockChecksum(b, image);
+        char checksum[8];
+        std::snprintf(checksum, sizeof checksum, "0x%02X", data[FirmwareBlockSize]);
+        return exchange(data.data(), data.size(), BlockDataReply, BlockDataTimeoutMs,
+                        block + " data (" + std::to_string(FirmwareBlockSize) + " bytes, checksum " +
+                            checksum + ")");
     }
+
+    // A line of the log per this many acknowledged blocks.
+    static constexpr std::size_t BlocksPerSummary = 256;
 
     SerialLink &link_;
     const FirmwareFile &file_;
@@ -125,6 +206,8 @@ private:
     const std::size_t total_;
     int retries_ = 0;
     std::size_t attempts_ = 0;
+    std::uint32_t firstAcknowledged_ = 0;
+    std::size_t acknowledged_ = 0;
 };
 
 } // namespace

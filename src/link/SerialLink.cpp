@@ -1,21 +1,39 @@
 #include "link/SerialLink.h"
 
+#include "link/PortAccess.h"
 #include "link/UnitProtocol.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace vireo
 {
+
+namespace
+{
+
+std::string openFailureNote(OpenFailure failure)
+{
+    return failure == OpenFailure::Permission ? "no permission" : openFailureWords(failure, "reason unknown");
+}
+
+} // namespace
 
 bool SerialLink::openPort()
 {
     open_ = port_.open(portName, baudRate);
     lost_ = false;
+    log_.portOpened(portName, baudRate, open_ ? OpenFailure::None : port_.openFailure());
+    log_.note("open " + portName + ": " +
+                  (open_ ? std::string("ok") : "failed (" + openFailureNote(port_.openFailure()) + ")"),
+              baudRate);
     return open_;
 }
 
 void SerialLink::closePort()
 {
+    if (open_)
+        log_.note("close " + portName, baudRate);
     if (open_ || port_.isOpen())
         port_.close();
     open_ = false;
@@ -33,10 +51,36 @@ bool SerialLink::exchange(const std::uint8_t *command, std::size_t length, std::
                           std::uint32_t timeoutMs, LossCheck check)
 {
     bool written = false;
+    const auto started = std::chrono::steady_clock::now();
     const bool ok = transfer(command, length, replyLength, timeoutMs, written);
-    if (!ok && check == LossCheck::On && open_ && !lost_ && lossCheck && lossCheck())
+    if (!log_.held())
+        record(command, length, replyLength, timeoutMs,
+               static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - started)
+                                              .count()));
+    if (!ok && check == LossCheck::On && open_ && !lost_ && lossCheck && lossCheck()) {
         checkUnitAfterFailure(written);
+        if (lost_)
+            log_.note(written ? "unit lost: no answer to the check after a failed exchange"
+                              : "unit lost: the port refused the command",
+                      baudRate);
+    }
     return ok;
+}
+
+void SerialLink::record(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
+                        std::uint32_t timeoutMs, std::uint32_t elapsedMs)
+{
+    ExchangeEntry e;
+    e.baud = baudRate;
+    e.command = escapeBytes(command, length);
+    e.reply = escapeBytes(reply_.data(), received_);
+    e.outcome = lastOutcome_;
+    e.awaited = std::min(replyLength, ReplyBufferSize - 1);
+    e.received = received_;
+    e.timeoutMs = timeoutMs;
+    e.elapsedMs = elapsedMs;
+    log_.add(std::move(e));
 }
 
 void SerialLink::checkUnitAfterFailure(bool written)
@@ -48,9 +92,11 @@ void SerialLink::checkUnitAfterFailure(bool written)
     // The ping overwrites ReplyBuffer; the failed exchange's reply is what callers look at.
     const std::array<std::uint8_t, ReplyBufferSize> reply = reply_;
     const std::size_t received = received_;
+    const ExchangeOutcome outcome = lastOutcome_;
     lost_ = !pingUnit();
     reply_ = reply;
     received_ = received;
+    lastOutcome_ = outcome;
 }
 
 bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
@@ -58,12 +104,14 @@ bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::
 {
     received_ = 0;
     reply_[0] = 0;
+    lastOutcome_ = ExchangeOutcome::NotSent;
     if (!open_ || lost_)
         return false;
     // Never read past the buffer, whatever the caller asks for: one byte stays for the NUL.
     replyLength = std::min(replyLength, ReplyBufferSize - 1);
 
     port_.discardInput();
+    lastOutcome_ = ExchangeOutcome::WriteFailed;
     if (length > 0 && !port_.write(command, length))
         return false;
     written = true;
@@ -78,12 +126,16 @@ bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::
         received_ += std::min(got, replyLength - received_);
     }
     reply_[received_] = 0;
+    lastOutcome_ = ok ? ExchangeOutcome::Ok : ExchangeOutcome::TimedOut;
     return ok;
 }
 
 bool SerialLink::pingUnit()
 {
-    return sendAcknowledged(*this, unit_command::Ping);
+    const bool answered = sendAcknowledged(*this, unit_command::Ping);
+    if (answered)
+        log_.unitAnswered(portName, baudRate);
+    return answered;
 }
 
 std::string_view SerialLink::replyText() const

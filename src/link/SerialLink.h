@@ -1,6 +1,8 @@
 #pragma once
 // The serial link to the unit and the one command primitive, exchange. Every byte to and
 // from the unit passes through exchange. The commands themselves are link/UnitProtocol.h.
+// Each exchange is recorded in the link's log after it is over (link/ExchangeLog.h).
+#include "link/ExchangeLog.h"
 #include "seams/SerialPort.h"
 
 #include <array>
@@ -62,6 +64,12 @@ public:
 
     SerialPort &port() { return port_; }
 
+    // The latest exchanges and the link's events; recording changes nothing on the wire.
+    ExchangeLog &log() { return log_; }
+    const ExchangeLog &log() const { return log_; }
+    // How the latest exchange ended (also while the log is held).
+    ExchangeOutcome lastOutcome() const { return lastOutcome_; }
+
     std::string portName;
     std::uint32_t baudRate = DefaultBaud; // takes effect at the next openPort
 
@@ -70,12 +78,16 @@ private:
     bool transfer(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
                   std::uint32_t timeoutMs, bool &written);
     void checkUnitAfterFailure(bool written);
+    void record(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
+                std::uint32_t timeoutMs, std::uint32_t elapsedMs);
 
     SerialPort &port_;
     bool open_ = false;
     bool lost_ = false;
     std::array<std::uint8_t, ReplyBufferSize> reply_{};
     std::size_t received_ = 0;
+    ExchangeOutcome lastOutcome_ = ExchangeOutcome::Ok;
+    ExchangeLog log_;
 };
 
 } // namespace vireo

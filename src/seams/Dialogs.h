@@ -21,8 +21,9 @@ struct MessageRequest {
     MsgButton focused = Ok;
 };
 
-// What a file dialog is for: each kind starts in the folder its last use ended in.
-enum class FileKind { Parameters, Firmware };
+// What a file dialog is for: each kind starts in the folder its last use ended in (a report
+// where parameter files are saved).
+enum class FileKind { Parameters, Firmware, Report };
 
 struct FileRequest {
     std::string filter;       // "VIREO File|*.gdt|All File|*.*"

@@ -1,5 +1,7 @@
 // The command core of vireo-cli without Qt: the simulated unit on a simulated bus in virtual
 // time, the shipped language files decoded here, the terminal scripted.
+#include "app/ProgramVersion.h"
+#include "app/SupportReport.h"
 #include "cli/Cli.h"
 #include "cli/CliSession.h"
 #include "common/Text.h"
@@ -32,6 +34,7 @@ struct Cli {
     std::vector<std::string> answers;
     bool terminal = false;
     UserFolders folders; // none: no backup is kept
+    std::string home;
 
     Cli() { bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit); }
 
@@ -50,6 +53,7 @@ struct Cli {
                              {}};
         platform.folders = folders;
         platform.version = "9.9.9";
+        platform.home = home;
         if (terminal)
             platform.readAnswer = [this]() -> std::optional<std::string> {
                 if (answers.empty())
@@ -226,6 +230,40 @@ TEST(CliCore, WriteConfirmation)
         EXPECT_NE(cli.err.str().find(c.err), std::string::npos) << c.what << "\n" << cli.err.str();
     }
     std::filesystem::remove_all(tmpl);
+}
+
+// The report after a connection that met a fault: every section, the fault in the exchange log
+// and the box it caused, the backups by name, and the home folder nowhere but as "~".
+TEST(CliCore, ReportHoldsEverySectionAndNotTheHomeFolder)
+{
+    const std::filesystem::path home = test::makeScratchFolder("vireo-report-home");
+    Cli cli;
+    cli.home = home.string();
+    cli.folders.backups = home / ".local" / "share" / "vireo" / "backups";
+    std::filesystem::create_directories(*cli.folders.backups);
+    std::ofstream(*cli.folders.backups / "backup_20261201_1200_kind2_0.5.0.gdt") << "words";
+    cli.bus.addPort((home / "sim-tty").string(), SimulatedBus::ftdiBusId("SIM1"));
+    cli.unit.addFault("RROM E 1:silence");
+    const std::string file = (home / "report.txt").string();
+
+    ASSERT_EQ(cli.run({"report", "-o", file}), ExitOk) << cli.err.str();
+    std::ifstream in(file);
+    const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    CliTexts texts;
+    texts.load(
+        *test::decodeShiftJisFile(std::filesystem::path(test::executableDir()) / "lang/en/language.dat"));
+    for (std::string_view key : ReportSections)
+        EXPECT_NE(report.find("== " + texts.text(key) + " =="), std::string::npos) << key;
+    for (const std::string &part :
+         {std::string("VIREO ") + std::string(ProgramVersion),
+          std::string("RROM E 1\\r\\n -> (nothing)  !! TIME-OUT"), std::string("CPSReadErrorMessage"),
+          std::string("~/.local/share/vireo/backups"), std::string("backup_20261201_1200_kind2_0.5.0.gdt"),
+          std::string("~/sim-tty"), std::string("the unit answered here (250000 baud)"),
+          texts.text("KALMKind2")})
+        EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
+    EXPECT_EQ(report.find(home.string()), std::string::npos) << report;
+    std::filesystem::remove_all(home);
 }
 
 // An adapter whose driver holds every reply for its latency timer (Windows' FTDI driver keeps

@@ -249,6 +249,47 @@ TEST_F(FirmwareTransfer, OneRetryCounterForTheWholeTransfer)
     EXPECT_EQ(updateMessage(UpdateOutcome::Failed).icon, MsgIcon::Error);
 }
 
+// The log of a whole image holds the handshake, a few lines that sum up the blocks and, in
+// full, each block exchange that failed; never one line per block.
+TEST_F(FirmwareTransfer, TheLogSumsUpTheBlocksAndNamesAFailedOne)
+{
+    const auto file = packed(UnitKind::Kind2, "all");
+    port.fault = [](LoaderWrite kind, int occurrence) -> std::optional<Bytes> {
+        if (kind == LoaderWrite::BlockNumber && occurrence == 300)
+            return Bytes{0x15};
+        return std::nullopt;
+    };
+    const std::size_t before = link.log().size();
+    ASSERT_EQ(transfer(UnitKind::Kind2, *file), UpdateOutcome::Complete);
+
+    std::vector<std::string> logged;
+    const std::vector<ExchangeEntry> entries = link.log().entries();
+    for (std::size_t i = before; i < entries.size(); ++i)
+        logged.push_back(formatExchangeBody(entries[i]).substr(0, 80));
+    const std::vector<std::string> expected = {
+        "250000  UPDATE\\r\\n -> OK\\r\\n",
+        "250000  \\x15 -> \\x00",
+        "250000  \\x11 -> \\x00",
+        "250000  \\x00\\x00\\x04\\x00 -> \\x00",
+        "250000  \\x11 -> \\x00",
+        "250000  \\x00\\x00\\x03\\xFE -> \\x00",
+        "250000  \\x16 -> \\x00",
+        "-- firmware blocks 32-287: 256 sent, each acknowledged",
+        "-- firmware blocks 288-330: 43 sent, each acknowledged",
+        "250000  block 331 number \\x00\\x00\\x01K -> \\x15  !! UNEXPECTED: awaited \\x14",
+        "-- firmware blocks 331-586: 256 sent, each acknowledged",
+        "-- firmware blocks 587-842: 256 sent, each acknowledged",
+        "-- firmware blocks 843-1098: 256 sent, each acknowledged",
+        "-- firmware blocks 1099-1354: 256 sent, each acknowledged",
+        "-- firmware blocks 1355-1535: 181 sent, each acknowledged",
+        "250000  \\x17 -> \\x00",
+        "-- firmware transfer complete: 1505 block(s) sent for 1504, 1 failed answer(s)",
+    };
+    ASSERT_EQ(logged.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(logged[i].substr(0, expected[i].size()), expected[i]) << i;
+}
+
 TEST_F(FirmwareTransfer, Kind1FoundAt250000GoesOnAt230400)
 {
     struct Case {

@@ -21,10 +21,12 @@ for f in bin/vireo bin/kalm07-sim bin/vireo-cli share/man/man1/vireo-cli.1 \
     share/applications/io.github.vireo.vireo.desktop share/metainfo/io.github.vireo.vireo.metainfo.xml \
     share/icons/hicolor/48x48/apps/vireo.png share/icons/hicolor/64x64/apps/vireo.png \
     share/icons/hicolor/128x128/apps/vireo.png share/icons/hicolor/256x256/apps/vireo.png \
-    share/icons/hicolor/scalable/apps/vireo.svg lib/udev/rules.d/60-vireo.rules; do
+    share/icons/hicolor/scalable/apps/vireo.svg lib/udev/rules.d/60-vireo.rules \
+    $data/guide/ja/index.html $data/guide/en/index.html $data/guide/ja/images/control.png \
+    $data/guide/en/images/status.png share/doc/vireo/guide/en/index.html share/doc/vireo/guide/ja/images/reset.png; do
     [ -f "$prefix/$f" ] || fail "missing $f"
 done
-for f in $data/lang/make_language_files.py $data/linux $data/icons; do
+for f in $data/lang/make_language_files.py $data/guide/make_guide.py $data/linux $data/icons; do
     [ ! -e "$prefix/$f" ] || fail "$f does not belong into the data folder"
 done
 grep -q "^Exec=vireo$" "$prefix/share/applications/io.github.vireo.vireo.desktop" || fail "desktop entry runs no vireo"

@@ -243,5 +243,38 @@ TEST(ValueList, ParsesHexFieldsOfFiveBytes)
     }
 }
 
+// Every exchange goes into the link's log after it is over, marked by how it ended, with the
+// link's events between them; the wire sees the same bytes as without a log.
+TEST(LinkLog, RecordsEveryExchangeAndEventInOrder)
+{
+    ScriptedPort port;
+    port.responder = [](const std::string &, std::uint32_t, const std::string &line) {
+        return line == "VER\r\n" ? std::vector<Chunk>{{0, " 1.0.5\r\n"}} : std::vector<Chunk>{};
+    };
+    port.refusingPorts["/dev/ttyUSB1"] = OpenFailure::Permission;
+    SerialLink link(port);
+    link.lossCheck = [] { return true; };
+    link.portName = "/dev/ttyUSB1";
+    EXPECT_FALSE(link.openPort());
+    link.portName = "/dev/ttyUSB0";
+    ASSERT_TRUE(link.openPort());
+    (void)link.exchange("VER\r\n", 8, 200);
+    (void)link.exchange("UPVER\r\n", 7, 200); // silent, and so is the ping after it: lost
+    (void)link.exchange("RROM A 0\r\n", 60, 5000);
+    link.closePort();
+
+    Strings logged;
+    for (const ExchangeEntry &e : link.log().entries())
+        logged.push_back(e.outcome == ExchangeOutcome::TimedOut  ? e.command + " " + e.reply + " timed out"
+                         : e.outcome == ExchangeOutcome::NotSent ? e.command + " not sent"
+                         : e.outcome == ExchangeOutcome::Ok      ? e.command + " " + e.reply
+                                                                 : formatExchangeBody(e));
+    EXPECT_EQ(logged, (Strings{"-- open /dev/ttyUSB1: failed (no permission)", "-- open /dev/ttyUSB0: ok",
+                               "VER\\r\\n  1.0.5\\r\\n", "UPVER\\r\\n  timed out", "PING\\r\\n  timed out",
+                               "-- unit lost: no answer to the check after a failed exchange",
+                               "RROM A 0\\r\\n not sent", "-- close /dev/ttyUSB0"}));
+    EXPECT_EQ(port.writes, (Strings{"VER\r\n", "UPVER\r\n", "PING\r\n"}));
+}
+
 } // namespace
 } // namespace vireo

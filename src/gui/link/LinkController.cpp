@@ -187,6 +187,7 @@ public:
         c_.FirmwareVersion = id.firmwareVersion;
         for (const ShapeStep &step : windowShape(id))
             c_.applyShapeStep(step);
+        c_.LoaderVersion = id.loaderVersion;
     }
 
     void stopPolling() override { c_.Timer2->stop(); }

@@ -113,6 +113,7 @@ public:
     SerialLink link;
     UnitKind unitKind = UnitKind::Kind1;
     std::string FirmwareVersion;
+    std::string LoaderVersion;               // the loader's version (UPVER), for the report for support
     LiveStatus liveStatus;                   // the unit's live status as last polled
     bool inPollingTick = false;              // a tick is running (possibly inside a box it raised)
     GarbledStatusReport garbledStatusReport; // a status reply that stays garbled: one box

@@ -25,18 +25,22 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const CommandLin
     parser.setApplicationDescription(texts.description);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, texts.helpOption);
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, texts.versionOption);
+    const QCommandLineOption log(QStringLiteral("log"), texts.logOption, QStringLiteral("FILE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(log);
     if (!parser.parse(arguments))
-        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n')};
+        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n'), QString()};
     if (parser.isSet(help))
-        return {true, 0, parser.helpText(), QString()};
+        return {true, 0, parser.helpText(), QString(), QString()};
     if (parser.isSet(version))
         return {true, 0,
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
                     QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                QString()};
-    return {};
+                QString(), QString()};
+    CommandLineAnswer answer;
+    answer.logFile = parser.value(log);
+    return answer;
 }
 
 bool asksForTextOnly(int argc, char **argv)
@@ -77,7 +81,8 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
     };
     return {text("CommandLineDescription", "Configuration tool for the KALM07 flybarless gyro unit."),
             text("CommandLineHelpOption", "Show this help and exit."),
-            text("CommandLineVersionOption", "Show the version and exit.")};
+            text("CommandLineVersionOption", "Show the version and exit."),
+            text("CommandLineLogOption", "Write every exchange with the unit to FILE as it happens.")};
 }
 
 int printAnswer(const CommandLineAnswer &answer)

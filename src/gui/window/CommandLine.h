@@ -8,14 +8,15 @@ namespace vireo
 {
 
 struct CommandLineTexts {
-    QString description, helpOption, versionOption;
+    QString description, helpOption, versionOption, logOption;
 };
 
 struct CommandLineAnswer {
     bool exit = false; // the program prints output and error and ends with exitCode
     int exitCode = 0;
-    QString output; // for standard output
-    QString error;  // for standard error
+    QString output;  // for standard output
+    QString error;   // for standard error
+    QString logFile; // --log: where the exchanges with the unit are written as they happen
 };
 
 // Reads the arguments, the program's name first. Needs a QCoreApplication (the help names the

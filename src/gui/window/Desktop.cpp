@@ -1,5 +1,6 @@
 // The window as a desktop program: the language menu and switching languages while running,
 // the remembered language, and the window's size on the screen it is on.
+#include "gui/window/KeyboardAndHints.h"
 #include "gui/window/Languages.h"
 #include "gui/window/Settings.h"
 #include "gui/window/TForm1.h"
@@ -51,6 +52,7 @@ bool TForm1::applyLanguage(const QString &id)
         }
     }
     language = std::move(table);
+    keyboard_->applyTexts();
     return applied;
 }
 

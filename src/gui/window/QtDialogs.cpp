@@ -111,9 +111,10 @@ std::optional<std::string> QtDialogs::fileName(const FileRequest &request, bool 
     const char *folderKey = save                                 ? setting::SaveFolder
                             : request.kind == FileKind::Firmware ? setting::FirmwareFolder
                                                                  : setting::OpenFolder;
-    const char *titleKey = save                                 ? "FileSaveDialogTitle"
-                           : request.kind == FileKind::Firmware ? "FirmwareDialogTitle"
-                                                                : "FileOpenDialogTitle";
+    const char *titleKey = save && request.kind == FileKind::Report ? "ReportDialogTitle"
+                           : save                                   ? "FileSaveDialogTitle"
+                           : request.kind == FileKind::Firmware     ? "FirmwareDialogTitle"
+                                                                    : "FileOpenDialogTitle";
     const auto settings = openSettings();
     QFileDialog dialog(window_, window_ ? window_->text(QLatin1String(titleKey)) : QString(),
                        startFolder(settings->value(QLatin1String(folderKey)).toString()),

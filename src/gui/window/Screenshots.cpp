@@ -1,7 +1,9 @@
 #include "gui/window/Screenshots.h"
 
+#include "app/GuideSections.h"
 #include "gui/link/StatusChart.h"
 #include "gui/window/Captions.h"
+#include "gui/window/GuideWindow.h"
 #include "gui/window/TAboutBox.h"
 #include "gui/window/TForm1.h"
 #include "gui/window/TForm4.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
@@ -36,11 +39,7 @@ void settle()
 
 bool save(QWidget &w, const QString &folder, const QString &name)
 {
-    settle();
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    const bool ok = w.grab().save(path);
-    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(path));
-    return ok;
+    return saveWindowPicture(w, folder, name);
 }
 
 // The controls the picture of a connected unit fills in.
@@ -97,6 +96,65 @@ StatusHistory scriptedHistory()
 }
 
 } // namespace
+
+bool saveWindowPicture(QWidget &window, const QString &folder, const QString &name)
+{
+    settle();
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    const bool ok = window.grab().save(path);
+    std::printf("%s %s\n", ok ? "saved" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+namespace
+{
+
+// Shows a page of either page control; the option page's inner pages show the option page.
+void showPage(TForm1 &form, const QString &page)
+{
+    QWidget *sheet = form.control<QWidget>(page);
+    if (form.PageControl2->indexOf(sheet) >= 0) {
+        form.PageControl1->setCurrentWidget(form.control<QWidget>("TabSheet4"));
+        form.PageControl2->setCurrentWidget(sheet);
+    } else {
+        form.PageControl1->setCurrentWidget(sheet);
+    }
+    form.PageControl1Change();
+}
+
+} // namespace
+
+bool saveGuidePictures(TForm1 &form, const QString &folder)
+{
+    bool ok = true;
+    for (const GuidePageSection &section : GuidePageSections) {
+        const QString page =
+            QString::fromLatin1(section.page.data(), static_cast<qsizetype>(section.page.size()));
+        showPage(form, page);
+        const std::string_view anchor = section.anchor;
+        // page-control -> control; options-1 stays
+        const std::string_view name = anchor.substr(0, 5) == "page-" ? anchor.substr(5) : anchor;
+        ok &= saveWindowPicture(form, folder,
+                                QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    showPage(form, QStringLiteral("TabSheet2"));
+    return ok;
+}
+
+bool saveGuideWindowPicture(TForm1 &form, const QString &page, const QString &folder, const QString &name)
+{
+    if (!QFileInfo(form.guideFile()).isFile())
+        return true; // no guide in this tree: nothing to show
+    showPage(form, page);
+    form.MenuHelpGuideClick();
+    settle();
+    auto *guide = form.findChild<GuideWindow *>(QStringLiteral("GuideWindow"));
+    const bool ok = guide && saveWindowPicture(*guide, folder, name);
+    if (guide)
+        guide->close();
+    return ok;
+}
 
 int saveScreenshots(TForm1 &form, TAboutBox &about, const QString &folder, qint64 startupMs)
 {
@@ -164,6 +222,9 @@ int saveScreenshots(TForm1 &form, TAboutBox &about, const QString &folder, qint6
     form.WriteProgressForm->step(40);
     ok &= save(*form.WriteProgressForm, folder, QStringLiteral("progress"));
     form.WriteProgressForm->hide();
+
+    // The user guide as F1 on the status page opens it, when the guide is there.
+    ok &= saveGuideWindowPicture(form, QStringLiteral("TabSheet3"), folder, QStringLiteral("guide"));
     return ok ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/window/TForm1.h"
 
 #include "gui/window/BusyFlow.h"
+#include "gui/window/KeyboardAndHints.h"
 #include "gui/window/PngImage.h"
 #include "gui/window/ProgramData.h"
 #include "gui/window/QtTexts.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     filesController_.attachView();
     firmwareController_.attachView();
     connectControls();
+    keyboard_ = new KeyboardAndHints(*this);
 
     // 1. Every stored message text starts empty: the language table holds none yet.
     // 2. The progress windows, hidden. Their names let the language table address them.
@@ -53,6 +55,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     ResetProgressForm->setObjectName(QStringLiteral("ResetProgressForm"));
     windowDialogs_ = std::make_unique<WindowDialogs>(
         services_.dialogs, QList<TProgressForm *>{WriteProgressForm, ResetProgressForm});
+    recordedDialogs_ = std::make_unique<RecordedDialogs>(*windowDialogs_, messageHistory);
 
     // 3.
     ProgramDir = services_.programDir.isEmpty() ? programDataFolder() : services_.programDir;

@@ -6,6 +6,8 @@
 // name of the window layout, owns the long-lived state, and wires each control to its handler.
 // Handlers are one-line forwards to the subsystems' controllers (src/gui/<subsystem>), which
 // reach the window only through WindowShell and their own narrow interfaces.
+#include "app/MessageHistory.h"
+#include "app/SupportReport.h"
 #include "gui/editing/EditingController.h"
 #include "gui/files/FilesController.h"
 #include "gui/firmware/FirmwareController.h"
@@ -34,6 +36,8 @@ namespace vireo
 
 class UpDown;
 class TAboutBox;
+class KeyboardAndHints;
+class GuideWindow;
 class TProgressForm;
 
 class TForm1 : public QMainWindow,
@@ -53,7 +57,7 @@ public:
     QWidget &windowWidget() override { return *this; }
     Services &services() override { return services_; }
     Clock &clock() override { return services_.clock; }
-    Dialogs &dialogs() override { return windowDialogs_ ? *windowDialogs_ : services_.dialogs; }
+    Dialogs &dialogs() override { return recordedDialogs_ ? *recordedDialogs_ : services_.dialogs; }
     QString text(const QString &key) const override;
     bool askYesNo(const char *key) override;
     void setReadWriteByActivePage() override;
@@ -64,6 +68,17 @@ public:
     void PageControl1Change();
     void MenuFileEndClick();
     void MenuHelpVersionClick();
+    // Help > User guide (F1): the guide in the window's language, at the section of the page
+    // that is showing.
+    void MenuHelpGuideClick();
+    // The guide's file for the window's language (it may be missing).
+    QString guideFile() const;
+    // Help > Save a report for support...: asks where, writes the report, says where it went.
+    void MenuHelpReportClick();
+    // What the report for support says, as the window knows it now.
+    SupportFacts supportFacts();
+    // The latest message boxes, for the report.
+    MessageHistory messageHistory;
 
     // Context help of the control parameter page (gui/params/ContextHelpController.h); each
     // receives the label that sent the event.
@@ -214,8 +229,11 @@ private:
     void runSplash();
 
     Services services_;
-    ShellView view_; // the controls the window itself drives, found after the layout
+    ShellView view_;                       // the controls the window itself drives, found after the layout
+    KeyboardAndHints *keyboard_ = nullptr; // shortcuts, Tab order, tooltips, accessible names
+    GuideWindow *guide_ = nullptr;         // the user guide, made when first asked for
     std::unique_ptr<Dialogs> windowDialogs_;
+    std::unique_ptr<Dialogs> recordedDialogs_; // windowDialogs_, each box kept in messageHistory
     QTranslator *qtTexts_ = nullptr;
     bool centred_ = false;
 

@@ -72,7 +72,10 @@ void TForm1::buildLayout()
     bar->addMenu(QStringLiteral("Language(&L)"))->setObjectName(QStringLiteral("MenuLanguage"));
     QMenu *help = bar->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    menuItem(help, "MenuHelpVersion", QStringLiteral("Version(&V)"))->setShortcut(QKeySequence(Qt::Key_F1));
+    menuItem(help, "MenuHelpGuide", QStringLiteral("User guide(&G)"))->setShortcut(QKeySequence(Qt::Key_F1));
+    menuItem(help, "MenuHelpReport", QStringLiteral("Save a report for support(&R)..."));
+    help->addSeparator();
+    menuItem(help, "MenuHelpVersion", QStringLiteral("Version(&V)"));
 }
 
 void TForm1::connectControls()
@@ -113,6 +116,9 @@ void TForm1::connectControls()
     connect(action("MenuFileSave"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileSaveClick));
     connect(action("MenuFileEnd"), &QAction::triggered, this, &TForm1::MenuFileEndClick);
     connect(action("MenuHelpVersion"), &QAction::triggered, this, unlessBusy(&TForm1::MenuHelpVersionClick));
+    connect(action("MenuHelpReport"), &QAction::triggered, this, unlessBusy(&TForm1::MenuHelpReportClick));
+    // The guide is a window of its own, not a dialog: it may open while a flow runs.
+    connect(action("MenuHelpGuide"), &QAction::triggered, this, &TForm1::MenuHelpGuideClick);
 
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);

@@ -1,3 +1,8 @@
+#include "app/ProgramVersion.h"
+#include "common/Paths.h"
+#include "common/Text.h"
+#include "files/FileNames.h"
+#include "files/ParameterFile.h"
 #include "gui/window/Application.h"
 #include "gui/window/CommandLine.h"
 #include "gui/window/LanguageTable.h"
@@ -41,6 +46,15 @@ int main(int argc, char **argv)
         vireo::TAboutBox about(form.ProgramDir, form.SoftwareVersion);
         form.AboutBox = &about;
         form.show();
+        if (!answer.logFile.isEmpty()) {
+            // --log: every exchange with the unit is written to the file as it happens.
+            vireo::ExchangeLog &log = form.link.log();
+            const std::string file = answer.logFile.toStdString();
+            if (!log.writeTo(vireo::pathFromUtf8(file), vireo::exchangeLogHeader("vireo", log.now())))
+                form.dialogs().message(
+                    {vireo::MsgIcon::Warning, "LogFileErrorMessage",
+                     vireo::fillIn(form.text(QStringLiteral("LogFileErrorMessage")).toStdString(), {file})});
+        }
 
         const QString shots = qEnvironmentVariable("VIREO_SCREENSHOTS");
         if (!shots.isEmpty())

@@ -16,7 +16,7 @@ namespace
 {
 
 const CommandLineTexts Texts{QStringLiteral("Configures the unit."), QStringLiteral("Help, then exit."),
-                             QStringLiteral("Version, then exit.")};
+                             QStringLiteral("Version, then exit."), QStringLiteral("Log to FILE.")};
 
 TEST(CommandLineTest, HelpVersionAndUnknownOptions)
 {
@@ -39,7 +39,8 @@ TEST(CommandLineTest, HelpVersionAndUnknownOptions)
          true,
          0,
          {QStringLiteral("Configures the unit."), QStringLiteral("--version"),
-          QStringLiteral("Version, then exit."), QStringLiteral("Help, then exit.")},
+          QStringLiteral("Version, then exit."), QStringLiteral("Help, then exit."),
+          QStringLiteral("--log <FILE>"), QStringLiteral("Log to FILE.")},
          {}},
         {{QStringLiteral("vireo"), QStringLiteral("-h")}, true, 0, {QStringLiteral("--help")}, {}},
         {{QStringLiteral("vireo"), QStringLiteral("--frobnicate")},
@@ -66,6 +67,10 @@ TEST(CommandLineTest, HelpVersionAndUnknownOptions)
             EXPECT_TRUE(answer.output.isEmpty()) << what.toStdString();
         }
     }
+    const CommandLineAnswer logged =
+        readCommandLine({QStringLiteral("vireo"), QStringLiteral("--log"), QStringLiteral("run.log")}, Texts);
+    EXPECT_FALSE(logged.exit);
+    EXPECT_EQ(logged.logFile, QStringLiteral("run.log"));
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(version);
 }

@@ -264,7 +264,7 @@ TEST_F(DesktopTest, ShortcutsOfTheMenu)
         {"MenuFileOpen", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"MenuFileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"MenuFileEnd", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {"MenuHelpVersion", QKeySequence(Qt::Key_F1)},
+        {"MenuHelpGuide", QKeySequence(Qt::Key_F1)},
     };
     for (const auto &s : shortcuts)
         EXPECT_EQ(control<QAction>(s.action)->shortcut(), s.keys) << s.action;

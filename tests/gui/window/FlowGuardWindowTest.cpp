@@ -89,7 +89,8 @@ TEST_F(FlowGuardWindowTest, ARunningFlowHoldsOffEveryOtherFlow)
         {"ReadButton", false},   {"WriteButton", false},        {"ReadButton2", false},
         {"WriteButton2", false}, {"PirouGainSetButton", false}, {"PirouCheckButton", false},
         {"ResetButton", true},   {"ConnectSpeedButton", true},  {"FileFirmUpdateButton", true},
-        {"MenuFileOpen", true},  {"MenuFileSave", true},        {"MenuHelpVersion", true}};
+        {"MenuFileOpen", true},  {"MenuFileSave", true},        {"MenuHelpVersion", true},
+        {"MenuHelpReport", true}};
     ControlStates recovered = loaderOnlyConnected; // application firmware, on the UPDATE page
     recovered["PirouGainSetButton"] = recovered["PirouCheckButton"] = true;
 

@@ -1,5 +1,6 @@
 #include "gui/window/layout/Layout.h"
 
+#include "widgets/EnterClicks.h"
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
 #include "widgets/StripChart.h"
@@ -86,11 +87,15 @@ QWidget *make(const Control &row, QWidget *parent, const QHash<QString, QWidget 
         spin->setAssociate(field);
         return spin;
     }
-    case Kind::Button:
-        return new QPushButton(caption, parent);
+    case Kind::Button: {
+        auto *button = new QPushButton(caption, parent);
+        clickOnEnter(*button);
+        return button;
+    }
     case Kind::SpeedButton: {
         auto *button = new QToolButton(parent);
         button->setText(caption);
+        clickOnEnter(*button);
         return button;
     }
     case Kind::CheckBox: {
