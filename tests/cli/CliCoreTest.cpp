@@ -258,9 +258,11 @@ TEST(CliCore, ReportHoldsEverySectionAndNotTheHomeFolder)
     for (const std::string &part :
          {std::string("VIREO ") + std::string(ProgramVersion),
           std::string("RROM E 1\\r\\n -> (nothing)  !! TIME-OUT"), std::string("CPSReadErrorMessage"),
-          std::string("~/.local/share/vireo/backups"), std::string("backup_20261201_1200_kind2_0.5.0.gdt"),
-          std::string("~/sim-tty"), std::string("the unit answered here (250000 baud)"),
-          texts.text("KALMKind2")})
+          // The folders as the system writes them ('\\' on Windows), the home folder as "~".
+          (std::filesystem::path("~") / ".local" / "share" / "vireo" / "backups").string(),
+          std::string("backup_20261201_1200_kind2_0.5.0.gdt"),
+          (std::filesystem::path("~") / "sim-tty").string(),
+          std::string("the unit answered here (250000 baud)"), texts.text("KALMKind2")})
         EXPECT_NE(report.find(part), std::string::npos) << part << "\n" << report;
     EXPECT_EQ(report.find(home.string()), std::string::npos) << report;
     std::filesystem::remove_all(home);
