@@ -247,8 +247,10 @@ TEST(CliCore, ReportHoldsEverySectionAndNotTheHomeFolder)
     const std::string file = (home / "report.txt").string();
 
     ASSERT_EQ(cli.run({"report", "-o", file}), ExitOk) << cli.err.str();
-    std::ifstream in(file);
-    const std::string report{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string report = [&] { // closed again before the folder is removed (Windows)
+        std::ifstream in(file);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }();
 
     CliTexts texts;
     texts.load(
