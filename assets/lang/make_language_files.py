@@ -617,6 +617,7 @@ ROWS += [
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示（--json では1回ごとに1行のJSON）#"
      "#"
      "終了コード: 0 成功、1 ユニットか通信の失敗または中止（diff では違いあり）、2 使い方かファイルの誤り。#"
+     "--lang がなければシステムの言語（日本語のロケールなら日本語、それ以外は英語）で表示します。#"
      "vireo-cli --version でバージョンを表示します。各コマンドの説明: vireo-cli コマンド --help",
      "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] COMMAND [ARGS]#"
      "#"
@@ -633,6 +634,7 @@ ROWS += [
      "  monitor [--count N]   the live gain-control status twice a second (--json: one JSON line a tick)#"
      "#"
      "Exit status: 0 success, 1 the unit or the link failed or you declined (diff: differences), 2 bad usage or file.#"
+     "Without --lang, the system's language: Japanese for a Japanese locale, else English.#"
      "vireo-cli --version prints the version. Each command: vireo-cli COMMAND --help"),
     ("CliHelpPorts", None,
      "使い方: vireo-cli ports#シリアルポートごとに、パス、バスID、開けるかどうか（開けない理由）を表示します。#環境変数で追加したポート（シミュレータなど）も含みます。",

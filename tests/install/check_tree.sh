@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed or unpacked VIREO under the prefix P: the files of the layout, that
-# `vireo --version` and `--help` answer, and that the window starts (offscreen) from P with the
-# data of P/share/vireo and its Japanese captions, writing nothing into P.
+# `vireo --version` and `--help` answer in the system's language, and that the window starts
+# (offscreen) from P with the data of P/share/vireo and, under a Japanese locale, its Japanese
+# captions, writing nothing into P.
 # Usage: check_tree.sh P VERSION
 set -euo pipefail
 prefix="$(realpath "$1")"
@@ -42,8 +43,13 @@ cd "$scratch"
 
 answer="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vireo" --version)" || fail "--version failed"
 [ "$answer" = "VIREO $version" ] || fail "--version said '$answer', expected 'VIREO $version'"
-help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vireo" --help)" || fail "--help failed"
+# The system's language until one is chosen (the locale itself need not be installed).
+unset LANGUAGE LC_ALL LC_MESSAGES
+help="$(LANG=C.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vireo" --help)" || fail "--help failed"
 grep -q -- "--version" <<<"$help" || fail "--help names no --version: $help"
+grep -q "flybarless gyro" <<<"$help" || fail "--help has not the English description: $help"
+export LANG=ja_JP.UTF-8
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vireo" --help 2>/dev/null)" || fail "--help failed"
 grep -q "フライバーレスジャイロ" <<<"$help" || fail "--help has not the Japanese description: $help"
 cli_help="$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vireo-cli" --help)" || fail "vireo-cli --help failed"
 grep -q "monitor" <<<"$cli_help" || fail "vireo-cli --help names no monitor: $cli_help"

@@ -2,7 +2,6 @@
 
 #include "gui/window/LanguageTable.h"
 #include "gui/window/Languages.h"
-#include "gui/window/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -60,8 +59,9 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
     } catch (const std::exception &) {
         // No language file: the built-in texts below.
     }
-    // The language chosen in the window's menu, over the default as the window loads it.
-    const QString chosen = openSettings()->value(QLatin1String(setting::Language)).toString();
+    // The window's language (chosen in its menu, else the system's), over the default as the
+    // window loads it.
+    const QString chosen = startLanguageId(dataFolder);
     if (!chosen.isEmpty()) {
         const LanguageFile file = findLanguageFile(dataFolder, chosen);
         try {

@@ -23,8 +23,7 @@ namespace vireo
 
 void TForm1::loadStartLanguage()
 {
-    const QString id = openSettings()->value(QLatin1String(setting::Language)).toString();
-    applyLanguage(id);
+    applyLanguage(startLanguageId(ProgramDir));
     fillLanguageMenu();
     connect(view_.MenuLanguage, &QMenu::aboutToShow, this, &TForm1::fillLanguageMenu);
     HelpMouseLeave(nullptr);

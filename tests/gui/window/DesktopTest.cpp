@@ -110,6 +110,42 @@ TEST_F(DesktopTest, LanguageMenuSwitchesEveryCaptionAtOnceAndIsRemembered)
     EXPECT_EQ(openSettings()->value(setting::Language).toString(), "");
 }
 
+// Until a language is chosen in the menu, each start follows the system's (the test entry point
+// sets a Japanese one); then the choice stands, Japanese included.
+TEST_F(DesktopTest, FirstStartsFollowTheSystemLanguageUntilOneIsChosen)
+{
+    struct SystemLanguage {
+        explicit SystemLanguage(const char *locale) { qputenv("LANG", locale); }
+        ~SystemLanguage() { qputenv("LANG", "ja_JP.UTF-8"); }
+    };
+    QDir().mkpath(userLanguageFolder() + "/de");
+    QFile file(userLanguageFolder() + "/de/language.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("LanguageName,Deutsch\r\nCPSAilronP,P-Verstaerkung,Arial,9,0\r\n");
+    file.close();
+    {
+        SystemLanguage system("en_GB.UTF-8");
+        start();
+        EXPECT_EQ(form->LanguageId, "en");
+        EXPECT_EQ(captionOf("MenuFile"), "&File");
+        EXPECT_FALSE(openSettings()->contains(setting::Language)); // nothing chosen yet
+        form.reset();
+    }
+    {
+        SystemLanguage system("de_DE.UTF-8");
+        start();
+        EXPECT_EQ(form->LanguageId, "de");
+        EXPECT_EQ(captionOf("Label1"), "P-Verstaerkung");
+        // Japanese chosen: it stands under any system language.
+        choose("");
+        form.reset();
+        start();
+        EXPECT_EQ(form->LanguageId, "");
+        EXPECT_EQ(captionOf("MenuFile"), "ファイル(&F)");
+        form.reset();
+    }
+}
+
 TEST_F(DesktopTest, UserLanguageFileInUtf8OverTheDefaultAndAChoiceThatVanished)
 {
     QDir().mkpath(userLanguageFolder() + "/el");
