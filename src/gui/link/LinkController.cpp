@@ -5,6 +5,7 @@
 #include "flows/ConnectFlow.h"
 #include "gui/link/WindowShape.h"
 #include "gui/window/BusyFlow.h"
+#include "gui/window/Captions.h"
 #include "gui/window/WindowText.h"
 #include "link/DeviceActions.h"
 #include "link/Discovery.h"
@@ -180,8 +181,7 @@ public:
     {
         c_.unitKind = id.kind;
         c_.FirmwareVersion = id.firmwareVersion;
-        for (const ShapeStep &step : windowShape(id))
-            c_.applyShapeStep(step);
+        c_.shapeWindow(id);
     }
 
     void stopPolling() override { c_.Timer2->stop(); }
@@ -235,11 +235,11 @@ void LinkController::applyShapeStep(const ShapeStep &step)
     case ShapeAction::Disable:
         shapeControl(c.widgets, step.control)->setEnabled(step.action == ShapeAction::Enable);
         break;
-    case ShapeAction::SetTextKey:
-        shapeControl(c.labels, step.control)->setText(shell_.text(qs(step.arg)));
+    case ShapeAction::SetTextKey: // as the language table sets it: Japanese wraps between phrases
+        setCaption(shapeControl(c.labels, step.control), shell_.text(qs(step.arg)));
         break;
     case ShapeAction::SetText:
-        shapeControl(c.labels, step.control)->setText(qs(step.arg));
+        setCaption(shapeControl(c.labels, step.control), qs(step.arg));
         break;
     case ShapeAction::SelectFirstItem:
         shapeControl(c.comboBoxes, step.control)->setCurrentIndex(0);
@@ -255,6 +255,19 @@ void LinkController::applyShapeStep(const ShapeStep &step)
             shapeControl(c.buttons, step.arg)->setChecked(true);
         break;
     }
+}
+
+void LinkController::shapeWindow(const Identification &id)
+{
+    for (const ShapeStep &step : windowShape(id))
+        applyShapeStep(step);
+}
+
+void LinkController::showPirouetteHint()
+{
+    const bool gainEntryShown = !shapeControl(view_.shape.widgets, "PirouGainSetButton")->isHidden();
+    setCaption(shapeControl(view_.shape.labels, "Label70"),
+               shell_.text(QString::fromLatin1(pirouetteHintKey(gainEntryShown))));
 }
 
 void LinkController::markConnected()

@@ -73,6 +73,7 @@ void TForm1::MenuLanguageClick(const QString &id)
         axisMode->setText(text(AppliedAxisMode == 0 ? QStringLiteral("AxisMode3Message")
                                                     : QStringLiteral("AxisMode1Message")));
     showStatusPage();
+    linkController_.showPirouetteHint();
     HelpMouseLeave(nullptr);
     view_.PirouCheckResultLabel->clear();
     fitToScreen();

@@ -1,10 +1,13 @@
 // Connecting and disconnecting through the window: what the window shows afterwards, what
 // went over the wire, and which boxes appear.
 #include "gui/link/LinkWindowFixture.h"
+#include "gui/window/Captions.h"
+#include "gui/window/Settings.h"
 #include "link/UnitProtocol.h"
 #include "widgets/PageControl.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QRadioButton>
 
 namespace vireo::test
@@ -292,6 +295,39 @@ TEST_F(ConnectWindowTest, PirouetteCheckSendsPirouAndSaysSoBesideTheButton)
     // No box: a line beside the button.
     EXPECT_EQ(textOf("PirouCheckResultLabel"), language("PRSCheckSentText"));
     EXPECT_FALSE(textOf("PirouCheckResultLabel").isEmpty());
+}
+
+// The pirouette group's hint speaks of the gain entry and SET only where the firmware shows
+// them, in either language, also after the language changes while connected.
+TEST_F(ConnectWindowTest, PirouetteHintNamesTheGainEntryOnlyWhereItIsShown)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lang/en")));
+    dir.copyShipped(QStringLiteral("lang/en/language.dat"));
+    struct Case {
+        UnitConfig unit;
+        bool gainEntry;
+        const char *hintKey;
+    };
+    const Case cases[] = {
+        {unitConfig(UnitKind::Kind2, " 0.3.3"), true, "PRSLabel3"},
+        {unitConfig(UnitKind::Kind2, " 0.5.0"), false, "PRSLabel4"},
+        {unitConfig(UnitKind::Kind1, " 2.0.4"), true, "PRSLabel3"},
+        {unitConfig(UnitKind::Kind1, " 2.0.5"), false, "PRSLabel4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hintKey + std::string(" ") + c.unit.firmware.value_or(""));
+        start(c.unit);
+        connect();
+        for (const char *languageId : {"en", ""}) {
+            EXPECT_EQ(shown("PirouGainSetButton"), c.gainEntry);
+            EXPECT_EQ(shown("Edit25"), c.gainEntry);
+            EXPECT_EQ(caption(control("Label70")), language(c.hintKey));
+            EXPECT_FALSE(language(c.hintKey).isEmpty());
+            form->MenuLanguageClick(QString::fromLatin1(languageId));
+        }
+    }
+    EXPECT_NE(language("PRSLabel3"), language("PRSLabel4"));
+    openSettings()->remove(QLatin1String(setting::Language)); // chosen above: not for the next test
 }
 
 } // namespace
