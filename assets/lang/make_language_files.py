@@ -480,19 +480,23 @@ ROWS += [
      "このポートはグループ %2 のメンバーが使えます。次のコマンドでグループに参加し、"
      "いったんログアウトしてから、もう一度ログインしてください。#"
      "sudo usermod -aG %2 $USER#"
-     "または、USBアダプタ用のudevルール assets/linux/60-vireo.rules をインストールしてください（手順はREADMEにあります）。",
+     "または、次のコマンドでVIREOのUSBアダプタ用udevルールを組み込んでから、アダプタを挿し直してください。#"
+     "%3",
      "The unit was not found: you have no permission to open the port %1.#"
      "Members of the group %2 may use it. Join the group with the command below, then log out "
      "and log in again:#"
      "sudo usermod -aG %2 $USER#"
-     "Or install the udev rule for USB adapters, assets/linux/60-vireo.rules (the README says how)."),
+     "Or put VIREO's udev rule for USB adapters in place with the command below, then plug the "
+     "adapter in again:#"
+     "%3"),
     ("PortPermissionMessage", None,
      "ユニットが見つかりません。ポート %1 を開く権限がありません。#"
-     "USBアダプタ用のudevルール assets/linux/60-vireo.rules をインストールしてから、"
-     "アダプタを挿し直してください（手順はREADMEにあります）。",
+     "次のコマンドでVIREOのUSBアダプタ用udevルールを組み込んでから、アダプタを挿し直してください。#"
+     "%2",
      "The unit was not found: you have no permission to open the port %1.#"
-     "Install the udev rule for USB adapters, assets/linux/60-vireo.rules, and plug the adapter in "
-     "again (the README says how)."),
+     "Put VIREO's udev rule for USB adapters in place with the command below, then plug the "
+     "adapter in again:#"
+     "%2"),
     ("PortBusyMessage", None,
      "ユニットが見つかりません。ポート %1 は他のプログラムが使用中です。#"
      "そのプログラム（別のVIREOやターミナルソフトなど）を終了してから、もう一度CONNECTを押してください。",
@@ -503,6 +507,16 @@ ROWS += [
      "USBケーブルを挿し直してから、もう一度CONNECTを押してください。",
      "The unit was not found: the port %1 went away while it was being opened.#"
      "Plug the USB cable in again and press CONNECT."),
+    # Added: the installed system (the udev rule in place).
+    ("PortPermissionRuleInPlaceMessage", None,
+     "ユニットが見つかりません。ポート %1 を開く権限がありません。#"
+     "VIREOのudevルール（%2）は組み込まれています。このルールは、このコンピューターにログインしている"
+     "ユーザーに、挿したUSBアダプタを使えるようにします。アダプタを挿し直してください。"
+     "それでも開けないときは、いったんログアウトしてから、もう一度ログインしてください。",
+     "The unit was not found: you have no permission to open the port %1.#"
+     "VIREO's udev rule (%2) is in place: it lets the user logged in at this computer use a USB "
+     "adapter from the moment it is plugged in. Plug the adapter in again; if the port still does "
+     "not open, log out and log in again."),
     # Added: Windows (the FTDI driver's latency timer, set in the Device Manager).
     ("UPDLatencyNote", None,
      "USBアダプタのレイテンシタイマーが %1 ms に設定されているため、書き込みに約 %2 秒かかります（1 ms なら約 %3 秒）。#"

@@ -388,6 +388,8 @@ constexpr LanguageKey Keys[] = {
     S("PortPermissionMessage"),
     S("PortBusyMessage"),
     S("PortGoneMessage"),
+    // Added: the installed system (the udev rule in place).
+    S("PortPermissionRuleInPlaceMessage"),
     // Added: Windows (the FTDI driver's latency timer).
     S("UPDLatencyNote"),
     S("CliPortLatency"),

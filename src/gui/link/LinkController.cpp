@@ -2,6 +2,7 @@
 #include "link/UnitProtocol.h"
 
 #include "app/FlowGuard.h"
+#include "common/Paths.h"
 #include "flows/ConnectFlow.h"
 #include "gui/link/WindowShape.h"
 #include "gui/window/BusyFlow.h"
@@ -192,6 +193,10 @@ public:
     void readParameters() override { c_.window_.readParameters(); }
     void setParamsLoaded(bool loaded) override { c_.shell_.ParamsLoaded = loaded; }
     void markConnected() override { c_.markConnected(); }
+    UdevRule udevRule() override
+    {
+        return findUdevRule("/", pathFromUtf8(c_.shell_.ProgramDir.toStdString()));
+    }
 
 private:
     LinkController &c_;

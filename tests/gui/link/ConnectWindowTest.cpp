@@ -1,8 +1,10 @@
 // Connecting and disconnecting through the window: what the window shows afterwards, what
 // went over the wire, and which boxes appear.
+#include "common/Paths.h"
 #include "gui/link/LinkWindowFixture.h"
 #include "gui/window/Captions.h"
 #include "gui/window/Settings.h"
+#include "link/PortAccess.h"
 #include "link/UnitProtocol.h"
 #include "widgets/PageControl.h"
 
@@ -135,18 +137,26 @@ TEST_F(ConnectWindowTest, OlderKind2FirmwareMovesExtraToMode0)
 }
 
 // An FTDI port that cannot be opened is named in the box with the reason and the way out;
-// the unit's own port answers nothing here.
+// the unit's own port answers nothing here. Refused by permission, the way out fits the
+// installation: the rule udev reads, else the command that copies this installation's rule.
 TEST_F(ConnectWindowTest, NoUnitFoundNamesThePortThatCouldNotBeOpened)
 {
+    const UdevRule system = findUdevRule("/", pathFromUtf8(dir.path().toStdString()));
+    const bool inPlace = !system.inPlace.empty(); // the package is installed on this machine
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("linux")));
+    dir.copyShipped(QStringLiteral("linux/60-vireo.rules"));
+    const QString copy = QDir(dir.path()).canonicalPath() + QStringLiteral("/linux/60-vireo.rules");
     struct Case {
         const char *name;
         std::function<void(SimulatedBus &)> refuse;
         const char *key;
+        QString wayOut;
     };
     const Case cases[] = {
         {"permission", [](SimulatedBus &b) { b.setPermissionDenied("/dev/ttyUSB0", true); },
-         "PortPermissionMessage"},
-        {"busy", [](SimulatedBus &b) { b.setBusy("/dev/ttyUSB0", true); }, "PortBusyMessage"},
+         inPlace ? "PortPermissionRuleInPlaceMessage" : "PortPermissionMessage",
+         inPlace ? QString::fromStdString(system.inPlace) : "sudo cp " + copy + " /etc/udev/rules.d/"},
+        {"busy", [](SimulatedBus &b) { b.setBusy("/dev/ttyUSB0", true); }, "PortBusyMessage", QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,9 +168,12 @@ TEST_F(ConnectWindowTest, NoUnitFoundNamesThePortThatCouldNotBeOpened)
         script.verify();
         EXPECT_FALSE(form->Connected);
         ASSERT_FALSE(script.messages().empty());
-        const QString expected = multiLineText(language(c.key)).trimmed().arg(QStringLiteral("/dev/ttyUSB0"));
-        EXPECT_EQ(QString::fromStdString(script.messages().back().text), expected);
-        EXPECT_TRUE(expected.contains(QStringLiteral("/dev/ttyUSB0")));
+        const QString message = QString::fromStdString(script.messages().back().text);
+        const QString firstLine = multiLineText(language(c.key)).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(message.section(QLatin1Char('\n'), 0, 0), firstLine.arg(QStringLiteral("/dev/ttyUSB0")));
+        EXPECT_TRUE(message.contains(c.wayOut)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1Char('%'))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("README"))) << message.toStdString();
     }
 }
 
