@@ -585,6 +585,10 @@ ROWS += [
      "saves them to files and updates its firmware."),
     ("CommandLineHelpOption", None, "このヘルプを表示して終了します。", "Show this help and exit."),
     ("CommandLineVersionOption", None, "バージョンを表示して終了します。", "Show the version and exit."),
+    ("CommandLineFileArgument", None,
+     "開くパラメータファイル（.gdt）。ファイル → 開く と同じく作業中の設定値に読み込みます。ユニットには何も送りません。",
+     "A parameter file (.gdt) to open into the working values, as File > Open does; nothing is "
+     "sent to the unit."),
     # Added: command-line program.
     ("CliDeclinedMessage", None, "確認されなかったため、ユニットには何も送っていません。スクリプトから確認するには --yes を付けてください。",
      "Not confirmed: nothing was sent to the unit. Add --yes to confirm from a script."),

@@ -439,6 +439,7 @@ constexpr LanguageKey Keys[] = {
     S("CommandLineDescription"),
     S("CommandLineHelpOption"),
     S("CommandLineVersionOption"),
+    S("CommandLineFileArgument"),
     // Added: command-line program.
     S("CliDeclinedMessage"),
     S("CliAskYesNo"),

@@ -111,17 +111,21 @@ bool openParameterFile(FileFlowContext &ctx)
     const auto chosen = ctx.dialogs.openFileName(request);
     if (!chosen)
         return false;
+    return openParameterFileAt(ctx, *chosen, true);
+}
 
+bool openParameterFileAt(FileFlowContext &ctx, const std::string &path, bool askToSave)
+{
     // The content is taken now, so a save answered below cannot change what is opened.
-    const WordFile file = readWordFile(pathFromUtf8(*chosen));
+    const WordFile file = readWordFile(pathFromUtf8(path));
     if (file.status == FileReadStatus::CannotOpen) {
         MessageRequest box = languageMessage(ctx, MsgIcon::Error, "FileReadErrorMessage", Ok, Ok);
-        box.text = fillIn(box.text, {utf8FromPath(pathFromUtf8(*chosen).filename())});
+        box.text = fillIn(box.text, {utf8FromPath(pathFromUtf8(path).filename())});
         ctx.dialogs.message(box);
         return false;
     }
 
-    if (ctx.dialogs.message(saveQuestion(ctx)) == Yes)
+    if (askToSave && ctx.dialogs.message(saveQuestion(ctx)) == Yes)
         saveParameterFile(ctx);
 
     if (file.status != FileReadStatus::Ok || !loadParameterImage(file.image, ctx.work)) {

@@ -13,7 +13,11 @@ fail() {
 }
 
 data=share/vireo
-for f in bin/vireo bin/kalm07-sim bin/vireo-cli share/man/man1/vireo-cli.1 \
+for f in bin/vireo bin/kalm07-sim bin/vireo-cli share/man/man1/vireo.1 share/man/man1/vireo-cli.1 \
+    share/doc/vireo/README.md share/doc/vireo/copyright share/doc/vireo/changelog.gz \
+    share/mime/packages/io.github.vireo.vireo.xml \
+    share/icons/hicolor/48x48/mimetypes/application-x-vireo-parameters.png \
+    share/icons/hicolor/scalable/mimetypes/application-x-vireo-parameters.svg \
     $data/language.dat $data/lang/en/language.dat \
     $data/kalm07.gdt $data/kalm07.tpd $data/tarvo450.gdt $data/tarvo450.tpd $data/tarvo700.gdt $data/tarvo700.tpd \
     $data/Vireo_head.png $data/Vireo_head@2x.png $data/Vireo_title.png $data/Vireo_title@2x.png \
@@ -28,7 +32,14 @@ done
 for f in $data/lang/make_language_files.py $data/linux $data/icons; do
     [ ! -e "$prefix/$f" ] || fail "$f does not belong into the data folder"
 done
-grep -q "^Exec=vireo$" "$prefix/share/applications/io.github.vireo.vireo.desktop" || fail "desktop entry runs no vireo"
+entry="$prefix/share/applications/io.github.vireo.vireo.desktop"
+grep -q "^Exec=vireo %F$" "$entry" || fail "desktop entry runs no vireo with the files"
+grep -q "^MimeType=application/x-vireo-parameters;$" "$entry" || fail "desktop entry opens no parameter files"
+for page in vireo vireo-cli; do
+    warnings="$(groff -man -ww -z -Tutf8 "$prefix/share/man/man1/$page.1" 2>&1)"
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
+gzip -t "$prefix/share/doc/vireo/changelog.gz" || fail "changelog.gz is no gzip file"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/io.github.vireo.vireo.metainfo.xml" ||
     fail "metainfo names no release $version"
 
@@ -38,6 +49,11 @@ trap 'rm -rf "$scratch"' EXIT
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_DATA_HOME="$scratch/home/.local/share"
 export XDG_CACHE_HOME="$scratch/home/.cache" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# A .gdt file is a parameter file, and it opens with vireo.
+mkdir -p "$scratch/mime/packages"
+cp "$prefix/share/mime/packages/io.github.vireo.vireo.xml" "$scratch/mime/packages/"
+update-mime-database "$scratch/mime" || fail "update-mime-database refused the MIME type"
+grep -qx "application/x-vireo-parameters:\*.gdt" "$scratch/mime/globs" || fail "*.gdt is no parameter file: $(cat "$scratch/mime/globs")"
 touch "$scratch/before"
 cd "$scratch"
 

@@ -103,6 +103,12 @@ void FilesController::openParameterFile()
     vireo::openParameterFile(ctx);
 }
 
+void FilesController::openFileAtStart(const QString &path)
+{
+    FileFlowContext ctx = fileContext(shell_, window_);
+    openParameterFileAt(ctx, path.toStdString(), false);
+}
+
 bool FilesController::backupBeforeOverwrite(std::string &note)
 {
     const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };

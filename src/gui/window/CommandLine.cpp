@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QObject>
 
 #include <cstdio>
@@ -26,16 +27,22 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const CommandLin
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, texts.versionOption);
     parser.addOption(help);
     parser.addOption(version);
+    parser.addPositionalArgument(QStringLiteral("FILE"), texts.fileArgument, QStringLiteral("[FILE]"));
     if (!parser.parse(arguments))
-        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n')};
+        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n'), {}};
     if (parser.isSet(help))
-        return {true, 0, parser.helpText(), QString()};
+        return {true, 0, parser.helpText(), QString(), {}};
     if (parser.isSet(version))
-        return {true, 0,
+        return {true,
+                0,
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
                     QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                QString()};
-    return {};
+                QString(),
+                {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty())
+        return {};
+    return {false, 0, QString(), QString(), QFileInfo(files.front()).absoluteFilePath()};
 }
 
 bool asksForTextOnly(int argc, char **argv)
@@ -77,7 +84,9 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
     };
     return {text("CommandLineDescription", "Configuration tool for the KALM07 flybarless gyro unit."),
             text("CommandLineHelpOption", "Show this help and exit."),
-            text("CommandLineVersionOption", "Show the version and exit.")};
+            text("CommandLineVersionOption", "Show the version and exit."),
+            text("CommandLineFileArgument",
+                 "A parameter file (.gdt) to open into the working values; nothing is sent to the unit.")};
 }
 
 int printAnswer(const CommandLineAnswer &answer)

@@ -198,6 +198,7 @@ public:
     void ResetButtonClick() { filesController_.ResetButtonClick(); }
     void saveParameterFile() { filesController_.saveParameterFile(); }
     void openParameterFile() { filesController_.openParameterFile(); }
+    void openFileAtStart(const QString &path) { filesController_.openFileAtStart(path); }
     bool loadPreset(int p) { return filesController_.loadPreset(p); }
     void resetFlow() { filesController_.resetFlow(); }
     bool backupBeforeOverwrite(std::string &note) override

@@ -41,6 +41,8 @@ int main(int argc, char **argv)
         vireo::TAboutBox about(form.ProgramDir, form.SoftwareVersion);
         form.AboutBox = &about;
         form.show();
+        if (!answer.file.isEmpty())
+            form.openFileAtStart(answer.file); // as File > Open loads it; nothing is sent
 
         const QString shots = qEnvironmentVariable("VIREO_SCREENSHOTS");
         if (!shots.isEmpty())
