@@ -1,7 +1,10 @@
 # What `cmake --install build --prefix P` lays out, and the packages cpack builds from it:
 #   P/bin/                              the programs
 #   P/share/vireo/                      their data: language files, presets, images, demo firmware
-#   P/share/applications/, P/share/metainfo/, P/share/icons/hicolor/   the desktop's entries
+#   P/share/applications/, P/share/metainfo/, P/share/icons/hicolor/, P/share/mime/packages/
+#                                       the desktop's entries; parameter files (.gdt) open with vireo
+#   P/share/man/man1/                   vireo(1), vireo-cli(1)
+#   P/share/doc/vireo/                  README.md, copyright, changelog.gz
 #   P/lib/udev/rules.d/                 access to the FTDI adapters for the user at the seat
 # The programs find the data beside themselves first (the build folder) and then in
 # ../share/vireo (see src/app/DataFolder.h).
@@ -14,7 +17,18 @@ set(VIREO_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/vireo)
 install(TARGETS vireo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS kalm07-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vireo-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/docs/vireo-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/docs/vireo.1 ${CMAKE_SOURCE_DIR}/docs/vireo-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The documents, as Debian keeps them: the changelog compressed (gzip -9n: no name, no time).
+set(VIREO_DOC_DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vireo)
+find_program(VIREO_GZIP gzip REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+                   COMMAND ${VIREO_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/docs/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+                   DEPENDS ${CMAKE_SOURCE_DIR}/docs/changelog VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${VIREO_DOC_DESTINATION})
 
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${VIREO_DATA_DESTINATION}
         PATTERN "*.py" EXCLUDE
@@ -40,6 +54,17 @@ foreach(size 48 64 128 256)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vireo.png)
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/vireo.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Parameter files: their MIME type (*.gdt), shown with the program's logo.
+install(FILES ${CMAKE_SOURCE_DIR}/assets/linux/${VIREO_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${VIREO_APP_ID}.xml)
+foreach(size 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/vireo-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+            RENAME application-x-vireo-parameters.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/vireo.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+        RENAME application-x-vireo-parameters.svg)
 # Not under CMAKE_INSTALL_LIBDIR (lib/x86_64-linux-gnu on Debian): udev reads lib/udev/rules.d.
 install(FILES ${CMAKE_SOURCE_DIR}/assets/linux/60-vireo.rules DESTINATION lib/udev/rules.d)
 
@@ -47,11 +72,14 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/linux/60-vireo.rules DESTINATION lib/ud
 set(CPACK_PACKAGE_NAME vireo)
 set(CPACK_PACKAGE_VENDOR "The VIREO project")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration tool for the KALM07 flybarless gyro unit")
+# Lines of at most 79 characters: dpkg shows the extended description as it is written, each
+# line indented by one blank.
 set(CPACK_PACKAGE_DESCRIPTION
-    "VIREO reads, edits and writes the gains and options of the KALM07 flybarless gyro unit of \
-radio-controlled helicopters over its USB-serial (FTDI) adapter, shows its live gain status, saves \
-and opens parameter files, resets the unit to helicopter presets and updates its firmware. The \
-unit simulator kalm07-sim lets one try it without a unit.")
+    "VIREO reads, edits and writes the gains and options of the KALM07 flybarless\n\
+gyro unit of radio-controlled helicopters over its USB-serial (FTDI) adapter,\n\
+shows its live gain status, saves and opens parameter files, resets the unit\n\
+to helicopter presets and updates its firmware. vireo-cli does the same from a\n\
+terminal; the unit simulator kalm07-sim lets one try both without a unit.")
 set(CPACK_PACKAGE_CONTACT "The VIREO project <vireo@example.org>")
 set(CPACK_GENERATOR "DEB;TGZ")
 set(CPACK_STRIP_FILES ON)

@@ -482,19 +482,23 @@ ROWS += [
      "このポートはグループ %2 のメンバーが使えます。次のコマンドでグループに参加し、"
      "いったんログアウトしてから、もう一度ログインしてください。#"
      "sudo usermod -aG %2 $USER#"
-     "または、USBアダプタ用のudevルール assets/linux/60-vireo.rules をインストールしてください（手順はREADMEにあります）。",
+     "または、次のコマンドでVIREOのUSBアダプタ用udevルールを組み込んでから、アダプタを挿し直してください。#"
+     "%3",
      "The unit was not found: you have no permission to open the port %1.#"
      "Members of the group %2 may use it. Join the group with the command below, then log out "
      "and log in again:#"
      "sudo usermod -aG %2 $USER#"
-     "Or install the udev rule for USB adapters, assets/linux/60-vireo.rules (the README says how)."),
+     "Or put VIREO's udev rule for USB adapters in place with the command below, then plug the "
+     "adapter in again:#"
+     "%3"),
     ("PortPermissionMessage", None,
      "ユニットが見つかりません。ポート %1 を開く権限がありません。#"
-     "USBアダプタ用のudevルール assets/linux/60-vireo.rules をインストールしてから、"
-     "アダプタを挿し直してください（手順はREADMEにあります）。",
+     "次のコマンドでVIREOのUSBアダプタ用udevルールを組み込んでから、アダプタを挿し直してください。#"
+     "%2",
      "The unit was not found: you have no permission to open the port %1.#"
-     "Install the udev rule for USB adapters, assets/linux/60-vireo.rules, and plug the adapter in "
-     "again (the README says how)."),
+     "Put VIREO's udev rule for USB adapters in place with the command below, then plug the "
+     "adapter in again:#"
+     "%2"),
     ("PortBusyMessage", None,
      "ユニットが見つかりません。ポート %1 は他のプログラムが使用中です。#"
      "そのプログラム（別のVIREOやターミナルソフトなど）を終了してから、もう一度CONNECTを押してください。",
@@ -505,6 +509,16 @@ ROWS += [
      "USBケーブルを挿し直してから、もう一度CONNECTを押してください。",
      "The unit was not found: the port %1 went away while it was being opened.#"
      "Plug the USB cable in again and press CONNECT."),
+    # Added: the installed system (the udev rule in place).
+    ("PortPermissionRuleInPlaceMessage", None,
+     "ユニットが見つかりません。ポート %1 を開く権限がありません。#"
+     "VIREOのudevルール（%2）は組み込まれています。このルールは、このコンピューターにログインしている"
+     "ユーザーに、挿したUSBアダプタを使えるようにします。アダプタを挿し直してください。"
+     "それでも開けないときは、いったんログアウトしてから、もう一度ログインしてください。",
+     "The unit was not found: you have no permission to open the port %1.#"
+     "VIREO's udev rule (%2) is in place: it lets the user logged in at this computer use a USB "
+     "adapter from the moment it is plugged in. Plug the adapter in again; if the port still does "
+     "not open, log out and log in again."),
     # Added: Windows (the FTDI driver's latency timer, set in the Device Manager).
     ("UPDLatencyNote", None,
      "USBアダプタのレイテンシタイマーが %1 ms に設定されているため、書き込みに約 %2 秒かかります（1 ms なら約 %3 秒）。#"
@@ -573,6 +587,10 @@ ROWS += [
      "saves them to files and updates its firmware."),
     ("CommandLineHelpOption", None, "このヘルプを表示して終了します。", "Show this help and exit."),
     ("CommandLineVersionOption", None, "バージョンを表示して終了します。", "Show the version and exit."),
+    ("CommandLineFileArgument", None,
+     "開くパラメータファイル（.gdt）。ファイル → 開く と同じく作業中の設定値に読み込みます。ユニットには何も送りません。",
+     "A parameter file (.gdt) to open into the working values, as File > Open does; nothing is "
+     "sent to the unit."),
     # Added: command-line program.
     ("CliDeclinedMessage", None, "確認されなかったため、ユニットには何も送っていません。スクリプトから確認するには --yes を付けてください。",
      "Not confirmed: nothing was sent to the unit. Add --yes to confirm from a script."),
@@ -622,6 +640,7 @@ ROWS += [
      "--log ファイル: ユニットとのやり取りをすべて、その都度ファイルに書きます。#"
      "#"
      "終了コード: 0 成功、1 ユニットか通信の失敗または中止（diff では違いあり）、2 使い方かファイルの誤り。#"
+     "--lang がなければシステムの言語（日本語のロケールなら日本語、それ以外は英語）で表示します。#"
      "vireo-cli --version でバージョンを表示します。各コマンドの説明: vireo-cli コマンド --help",
      "Usage: vireo-cli [--port PATH] [--json] [--lang ja|en] [--log FILE] COMMAND [ARGS]#"
      "#"
@@ -641,6 +660,7 @@ ROWS += [
      "--log FILE: every exchange with the unit is written to FILE as it happens.#"
      "#"
      "Exit status: 0 success, 1 the unit or the link failed or you declined (diff: differences), 2 bad usage or file.#"
+     "Without --lang, the system's language: Japanese for a Japanese locale, else English.#"
      "vireo-cli --version prints the version. Each command: vireo-cli COMMAND --help"),
     ("CliHelpPorts", None,
      "使い方: vireo-cli ports#シリアルポートごとに、パス、バスID、開けるかどうか（開けない理由）を表示します。#環境変数で追加したポート（シミュレータなど）も含みます。",

@@ -390,6 +390,8 @@ constexpr LanguageKey Keys[] = {
     S("PortPermissionMessage"),
     S("PortBusyMessage"),
     S("PortGoneMessage"),
+    // Added: the installed system (the udev rule in place).
+    S("PortPermissionRuleInPlaceMessage"),
     // Added: Windows (the FTDI driver's latency timer).
     S("UPDLatencyNote"),
     S("CliPortLatency"),
@@ -439,6 +441,7 @@ constexpr LanguageKey Keys[] = {
     S("CommandLineDescription"),
     S("CommandLineHelpOption"),
     S("CommandLineVersionOption"),
+    S("CommandLineFileArgument"),
     // Added: command-line program.
     S("CliDeclinedMessage"),
     S("CliAskYesNo"),

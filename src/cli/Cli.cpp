@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "app/ProgramVersion.h"
+#include "app/StartLanguage.h"
 #include "app/SupportReport.h"
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
@@ -35,7 +36,7 @@ namespace
 struct Options {
     std::optional<std::string> port;
     bool json = false;
-    std::string lang = "en";
+    std::optional<std::string> lang; // unset: the system's
     bool yes = false;
     bool help = false;
     bool version = false;
@@ -1087,7 +1088,7 @@ private:
         f.frontEnd = "vireo-cli";
         f.system = p_.system;
         f.qtVersion = p_.qtVersion;
-        f.language = o_.lang;
+        f.language = o_.lang.value_or("");
         f.nowMs = link.log().now();
         f.ports = p_.ports.presentPorts();
         f.portTrials = link.log().portTrials();
@@ -1133,7 +1134,7 @@ private:
     std::ostringstream json_; // the document of write and set, completed at the end
 };
 
-// The texts of a language file; nothing when none of its places holds a readable one.
+// The texts of a shipped language file; nothing when none of its places holds a readable one.
 std::optional<CliTexts> loadTexts(const CliPlatform &platform, const std::string &lang)
 {
     for (const auto &path : languageFileCandidates(platform.programDir, lang))
@@ -1143,6 +1144,55 @@ std::optional<CliTexts> loadTexts(const CliPlatform &platform, const std::string
             return texts;
         }
     return std::nullopt;
+}
+
+bool shipped(const std::string &lang)
+{
+    return lang == "ja" || lang == "en";
+}
+
+// The languages the user added: the folders of folders.languages that hold a language.dat.
+std::vector<std::string> userLanguages(const CliPlatform &platform)
+{
+    std::vector<std::string> ids;
+    if (!platform.folders.languages)
+        return ids;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(*platform.folders.languages, ec)) {
+        std::error_code fileError;
+        const std::string id = entry.path().filename().string();
+        if (!shipped(id) && std::filesystem::is_regular_file(entry.path() / "language.dat", fileError))
+            ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The texts of lang: a language the user added over the Japanese ones (a partial translation
+// keeps their other texts; an unreadable one leaves them), as the window loads it.
+std::optional<CliTexts> loadLanguage(const CliPlatform &platform, const std::string &lang)
+{
+    std::optional<CliTexts> texts = loadTexts(platform, shipped(lang) ? lang : "ja");
+    if (texts && !shipped(lang) && platform.folders.languages && platform.readLanguageFile)
+        if (const auto decoded =
+                platform.readLanguageFile(*platform.folders.languages / lang / "language.dat"))
+            texts->load(*decoded);
+    return texts;
+}
+
+// --lang, else the system's language among the shipped and the user's.
+std::optional<std::string> chosenLanguage(const CliPlatform &platform, const Options &o)
+{
+    const std::vector<std::string> added = userLanguages(platform);
+    if (o.lang) {
+        if (shipped(*o.lang) || std::find(added.begin(), added.end(), *o.lang) != added.end())
+            return o.lang;
+        return std::nullopt;
+    }
+    std::vector<std::string> ids = added;
+    ids.push_back("en");
+    const std::string id = startLanguage(platform.wantedLanguages, ids);
+    return id.empty() ? "ja" : id;
 }
 
 } // namespace
@@ -1163,16 +1213,24 @@ int runCli(const std::vector<std::string> &args, CliPlatform &platform)
         platform.out << "vireo-cli " << platform.version << "\n";
         return ExitOk;
     }
-    if (o.lang != "ja" && o.lang != "en") {
-        platform.err << "vireo-cli: --lang takes ja or en\n";
+    const std::optional<std::string> lang = chosenLanguage(platform, o);
+    if (!lang) {
+        platform.err << "vireo-cli: --lang takes ja or en";
+        std::string added;
+        for (const std::string &id : userLanguages(platform))
+            added += (added.empty() ? "" : ", ") + id;
+        if (!added.empty())
+            platform.err << ", or a language you added: " << added;
+        platform.err << "\n";
         return ExitUsage;
     }
-    const std::optional<CliTexts> texts = loadTexts(platform, o.lang);
+    o.lang = *lang; // the one chosen, as the report names it
+    const std::optional<CliTexts> texts = loadLanguage(platform, *lang);
     if (!texts) {
         platform.err << "vireo-cli: the language file (language.dat) was not found beside the program\n";
         return ExitUsage;
     }
-    const CliTexts english = o.lang == "en" ? *texts : loadTexts(platform, "en").value_or(CliTexts());
+    const CliTexts english = *lang == "en" ? *texts : loadTexts(platform, "en").value_or(CliTexts());
 
     if (badOption) {
         platform.err << fillIn(texts->text("CliUsageError"), {*badOption, o.command.empty() ? "" : o.command})

@@ -61,13 +61,17 @@ struct CliPlatform {
     std::string system = {};
     std::string qtVersion = {};
     std::string home = {};
+    // The languages the system asks for (app/StartLanguage.h wantedLanguages): without --lang,
+    // the messages are in the first of them there is a file for; none: English.
+    std::vector<std::string> wantedLanguages = {};
 };
 
 // args without the program name.
 int runCli(const std::vector<std::string> &args, CliPlatform &platform);
 
 // The language file for --lang: "ja" assets/language.dat, "en" assets/lang/en/language.dat,
-// looked for beside the program and then in ../share/vireo.
+// looked for beside the program and then in ../share/vireo. (A language the user added is
+// read from folders.languages over the Japanese texts, as the window reads it.)
 std::vector<std::filesystem::path> languageFileCandidates(const std::filesystem::path &programDir,
                                                           const std::string &lang);
 

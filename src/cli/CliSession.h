@@ -2,6 +2,7 @@
 // What vireo-cli holds while it talks to the unit, and the hosts through which it runs the
 // window's flows: its dialogs are the terminal (messages on stderr, questions answered by
 // --yes or typed), its progress is a line on stderr, and it shows nothing else.
+#include "app/DataFolder.h"
 #include "app/MessageHistory.h"
 #include "cli/Cli.h"
 #include "cli/CliTexts.h"
@@ -138,6 +139,7 @@ public:
     void stopPolling() override {}
     void startPolling() override {}
     void markConnected() override { isConnected = true; }
+    UdevRule udevRule() override { return findUdevRule("/", findDataFolder(platform.programDir)); }
 
     // ---- ResetFlowHost ----
     Clock &clock() override { return platform.clock; }

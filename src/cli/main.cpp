@@ -1,6 +1,7 @@
 // vireo-cli: the KALM07 unit from a terminal. Qt Core gives the event loop and the system's
 // serial adapters (platform/SystemPorts.h) the port; everything else is the command core (cli/Cli.h) on the
 // window's flows.
+#include "app/StartLanguage.h"
 #include "cli/Cli.h"
 #include "platform/LanguageDecoding.h"
 #include "platform/QtClock.h"
@@ -104,6 +105,8 @@ int main(int argc, char **argv)
                           .toStdString();
     platform.qtVersion = qVersion();
     platform.home = QDir::toNativeSeparators(QDir::homePath()).toStdString();
+    platform.wantedLanguages =
+        vireo::wantedLanguages(vireo::thisFolderPlatform(), vireo::localeEnvironmentOfThisProcess());
     std::vector<std::string> args(argv + 1, argv + argc);
     return vireo::runCli(args, platform);
 }

@@ -8,8 +8,12 @@ namespace vireo
 
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> values)
 {
+    return fillIn(text, std::vector<std::string>(values.begin(), values.end()));
+}
+
+std::string fillIn(std::string_view text, const std::vector<std::string> &v)
+{
     // One pass over the text, so a value that itself holds "%2" stays as it is.
-    const std::vector<std::string_view> v(values);
     std::vector<bool> used(v.size(), false);
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {

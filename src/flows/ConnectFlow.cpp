@@ -47,14 +47,13 @@ std::optional<std::string> discover(ConnectFlowHost &host, bool &unidentified,
 // port, the reason and the fix; otherwise the plain "not found".
 void reportNoUnit(ConnectFlowHost &host, const std::vector<PortOpenFailure> &openFailures)
 {
-    const auto advice = adviceForOpenFailures(openFailures, nodeGroup);
+    const auto advice = adviceForOpenFailures(openFailures, nodeGroup, host.udevRule());
     if (!advice) {
         reportLinkFault(host, "ConnectErrorMessage", MsgIcon::Error);
         return;
     }
-    const std::string text = host.text(advice->key);
-    const std::string message = withLineBreaks(
-        advice->group.empty() ? fillIn(text, {advice->port}) : fillIn(text, {advice->port, advice->group}));
+    // Lines first: a path may hold the line mark.
+    const std::string message = fillIn(withLineBreaks(host.text(advice->key)), advice->fills());
     host.dialogs().message({MsgIcon::Error, advice->key, message, Ok, Ok});
 }
 

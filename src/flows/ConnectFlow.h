@@ -5,6 +5,7 @@
 // connect the same way.
 #include "flows/FlowHost.h"
 #include "link/Identification.h"
+#include "link/PortAccess.h"
 #include "link/SerialLink.h"
 #include "params/ParameterSet.h"
 #include "params/UnitConversion.h"
@@ -44,6 +45,9 @@ public:
     virtual void setParamsLoaded(bool loaded) = 0;
     // Connected: the window shows it (lamp, buttons, caption of CONNECT).
     virtual void markConnected() = 0;
+    // VIREO's udev rule as this system has it (link/PortAccess.h findUdevRule), for the advice
+    // when a port refuses permission.
+    virtual UdevRule udevRule() = 0;
 };
 
 // A box with the language text of key.

@@ -111,19 +111,23 @@ bool openParameterFile(FileFlowHost &ctx)
     const auto chosen = ctx.dialogs().openFileName(request);
     if (!chosen)
         return false;
+    return openParameterFileAt(ctx, *chosen, true);
+}
 
+bool openParameterFileAt(FileFlowHost &ctx, const std::string &path, bool askToSave)
+{
     // The content is taken now, so a save answered below cannot change what is opened.
-    const WordFile file = readWordFile(pathFromUtf8(*chosen));
+    const WordFile file = readWordFile(pathFromUtf8(path));
     if (file.status == FileReadStatus::CannotOpen) {
         MessageRequest box = languageMessage(ctx, MsgIcon::Error, "FileReadErrorMessage", Ok, Ok);
-        box.text = fillIn(box.text, {utf8FromPath(pathFromUtf8(*chosen).filename())});
+        box.text = fillIn(box.text, {utf8FromPath(pathFromUtf8(path).filename())});
         ctx.dialogs().message(box);
         return false;
     }
 
     // The open goes on whatever the save did: a cancelled save dialog is how the user says
     // "open without saving" after all, and a failed save has said so in its own box.
-    if (ctx.dialogs().message(saveQuestion(ctx)) == Yes)
+    if (askToSave && ctx.dialogs().message(saveQuestion(ctx)) == Yes)
         (void)saveParameterFile(ctx);
 
     if (file.status != FileReadStatus::Ok || !loadParameterImage(file.image, ctx.workValues())) {

@@ -67,6 +67,10 @@ private:
 // nothing. The records loaded are marked as coming from a file. True when values were loaded.
 bool openParameterFile(FileFlowHost &host);
 
+// The same for a file already chosen (named on the command line). askToSave: the save question
+// before the working values are replaced (there is nothing to save before anything is known).
+bool openParameterFileAt(FileFlowHost &ctx, const std::string &path, bool askToSave);
+
 // A box with a language text (the built-in fallback when the language file lacks the key).
 MessageRequest languageMessage(FileFlowHost &host, MsgIcon icon, std::string_view key, unsigned buttons,
                                MsgButton focused, std::string_view fallback = {});

@@ -55,26 +55,39 @@ std::optional<std::string> findUnitPort(SerialLink &link, PortLister &ports, con
     return std::nullopt;
 }
 
+std::vector<std::string> OpenFailureAdvice::fills() const
+{
+    std::vector<std::string> values = {port};
+    for (const std::string *value : {&group, &rule})
+        if (!value->empty())
+            values.push_back(*value);
+    return values;
+}
+
 std::optional<OpenFailureAdvice>
 adviceForOpenFailures(const std::vector<PortOpenFailure> &failures,
-                      const std::function<std::optional<NodeGroup>(const std::string &)> &groupOf)
+                      const std::function<std::optional<NodeGroup>(const std::string &)> &groupOf,
+                      const UdevRule &rule)
 {
     for (const PortOpenFailure &f : failures) {
         switch (f.reason) {
         case OpenFailure::Permission: {
+            if (!rule.inPlace.empty())
+                return OpenFailureAdvice{"PortPermissionRuleInPlaceMessage", f.portName, {}, rule.inPlace};
             // Joining the owner group helps only when the group may read and write the node;
             // otherwise the udev rule is the way.
             const std::optional<NodeGroup> group = groupOf ? groupOf(f.portName) : std::nullopt;
             if (group && group->readWrite && group->name != "root")
-                return OpenFailureAdvice{"PortPermissionGroupMessage", f.portName, group->name};
-            return OpenFailureAdvice{"PortPermissionMessage", f.portName, {}};
+                return OpenFailureAdvice{"PortPermissionGroupMessage", f.portName, group->name,
+                                         udevRuleCommand(rule)};
+            return OpenFailureAdvice{"PortPermissionMessage", f.portName, {}, udevRuleCommand(rule)};
         }
         case OpenFailure::Busy:
-            return OpenFailureAdvice{"PortBusyMessage", f.portName, {}};
+            return OpenFailureAdvice{"PortBusyMessage", f.portName, {}, {}};
         case OpenFailure::Gone:
-            return OpenFailureAdvice{"PortGoneMessage", f.portName, {}};
+            return OpenFailureAdvice{"PortGoneMessage", f.portName, {}, {}};
         case OpenFailure::NoDriver:
-            return OpenFailureAdvice{"PortNoDriverMessage", f.portName, {}};
+            return OpenFailureAdvice{"PortNoDriverMessage", f.portName, {}, {}};
         case OpenFailure::None:
         case OpenFailure::Other:
             break;

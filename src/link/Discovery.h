@@ -54,16 +54,27 @@ std::optional<std::string> findUnitPort(SerialLink &link, PortLister &ports, con
 // What the user is told when no unit was found but a port could not be opened: the text's
 // key and what goes into it. Nothing when no failure has a known reason.
 struct OpenFailureAdvice {
-    std::string key; // language key; %1 is the port, %2 the group
+    std::string key; // language key
     std::string port;
     std::string group; // the group that owns the node and may read and write it
+    // PortPermissionRuleInPlaceMessage: the rule udev reads; the other permission texts: the
+    // command that puts the rule in place (udevRuleCommand).
+    std::string rule;
     bool operator==(const OpenFailureAdvice &) const = default;
+
+    // What goes into the key's text: %1 the port, then the group where there is one, then the
+    // rule where there is one.
+    std::vector<std::string> fills() const;
 };
 
 // The first failure with a known reason is the one told. groupOf reads the owner group of
-// a device node (nodeGroup in production).
+// a device node (nodeGroup in production); rule is VIREO's udev rule as the system has it
+// (findUdevRule). A port refused by permission: with the rule in place, the adapter was plugged
+// in before it (or the user is not the one at the seat): plug it in again, or log out and in;
+// otherwise the group to join, where joining helps, and the command that puts the rule in place.
 std::optional<OpenFailureAdvice>
 adviceForOpenFailures(const std::vector<PortOpenFailure> &failures,
-                      const std::function<std::optional<NodeGroup>(const std::string &)> &groupOf);
+                      const std::function<std::optional<NodeGroup>(const std::string &)> &groupOf,
+                      const UdevRule &rule);
 
 } // namespace vireo

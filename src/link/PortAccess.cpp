@@ -55,6 +55,64 @@ std::optional<NodeGroup> nodeGroup(const std::string &)
 
 #endif
 
+namespace
+{
+
+bool isFile(const std::filesystem::path &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// A path as the shell takes it: in single quotes when it holds anything but plain characters.
+std::string shellWord(const std::string &text)
+{
+    const bool plain =
+        !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                                "0123456789/._-+@%") == std::string::npos;
+    if (plain)
+        return text;
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+UdevRule findUdevRule(const std::filesystem::path &systemRoot, const std::filesystem::path &dataFolder)
+{
+    UdevRule rule;
+    for (const char *folder : {"etc/udev/rules.d", "run/udev/rules.d", "usr/local/lib/udev/rules.d",
+                               "usr/lib/udev/rules.d", "lib/udev/rules.d"}) {
+        const std::filesystem::path path = systemRoot / folder / UdevRuleName;
+        if (isFile(path)) {
+            rule.inPlace = path.lexically_normal().string();
+            break;
+        }
+    }
+    for (const std::filesystem::path &path :
+         {dataFolder / "linux" / UdevRuleName,
+          dataFolder / ".." / ".." / "lib" / "udev" / "rules.d" / UdevRuleName}) {
+        std::error_code ec;
+        if (isFile(path)) {
+            const std::filesystem::path absolute = std::filesystem::weakly_canonical(path, ec);
+            rule.copy = (ec ? path.lexically_normal() : absolute).string();
+            break;
+        }
+    }
+    return rule;
+}
+
+std::string udevRuleCommand(const UdevRule &rule)
+{
+    if (!rule.copy.empty())
+        return "sudo cp " + shellWord(rule.copy) + " /etc/udev/rules.d/";
+    return std::string("echo 'SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"0403\", TAG+=\"uaccess\"' | sudo tee "
+                       "/etc/udev/rules.d/") +
+           UdevRuleName;
+}
+
 bool servedByFtdiDriver(std::string_view sysRoot, std::string_view ttyName)
 {
     const std::size_t slash = ttyName.rfind('/');

@@ -10,6 +10,7 @@
 
 #include "SimulatedPort.h"
 #include "UnitSimulator.h"
+#include "files/FileTestSupport.h"
 #include "seams/VirtualClock.h"
 #include "support/TestPaths.h"
 
@@ -35,6 +36,7 @@ struct Cli {
     bool terminal = false;
     UserFolders folders; // none: no backup is kept
     std::string home;
+    std::vector<std::string> wantedLanguages; // the system's; none: English
 
     Cli() { bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit); }
 
@@ -52,6 +54,7 @@ struct Cli {
                              err,
                              {}};
         platform.folders = folders;
+        platform.wantedLanguages = wantedLanguages;
         platform.version = "9.9.9";
         platform.home = home;
         if (terminal)
@@ -315,6 +318,56 @@ TEST(CliCore, MessagesInTheChosenLanguage)
                              "でコマンドの一覧を見られます。\n");
     EXPECT_EQ(cli.run({"--lang", "ja", "info"}), ExitOk);
     EXPECT_NE(cli.out.str().find("ユニットの種類: KALM07 タイプ2\n"), std::string::npos) << cli.out.str();
+}
+
+// Without --lang, the system's language: Japanese for a Japanese locale, a language the user
+// added when the system asks for it (over the Japanese texts it lacks), otherwise English.
+TEST(CliCore, MessagesInTheSystemsLanguageUnlessLangIsGiven)
+{
+    test::ScratchDir data;
+    std::filesystem::create_directories(data / "lang/de");
+    std::ofstream(data / "lang/de/language.dat") << "CliUnknownCommand,Unbekannter Befehl %1\r\n";
+    std::filesystem::create_directories(data / "lang/el"); // a folder without a file is no language
+    const std::string english = "vireo-cli: there is no command frobnicate";
+    const std::string japanese = "vireo-cli: frobnicate というコマンドはありません。";
+    struct Case {
+        std::vector<std::string> wanted;
+        std::vector<std::string> options;
+        bool userFiles;
+        int status;
+        std::string err; // how stderr begins
+    };
+    const Case cases[] = {
+        {{}, {}, false, ExitUsage, english},
+        {{"en_US.UTF-8"}, {}, false, ExitUsage, english},
+        {{"ja_JP.UTF-8"}, {}, false, ExitUsage, japanese},
+        {{"ja_JP.UTF-8"}, {"--lang", "en"}, false, ExitUsage, english},
+        {{"en_US.UTF-8"}, {"--lang", "ja"}, false, ExitUsage, japanese},
+        {{"de_DE.UTF-8"}, {}, false, ExitUsage, english},
+        {{"de_DE.UTF-8"}, {}, true, ExitUsage, "Unbekannter Befehl frobnicate"},
+        {{}, {"--lang", "de"}, true, ExitUsage, "Unbekannter Befehl frobnicate"},
+        {{},
+         {"--lang", "el"},
+         true,
+         ExitUsage,
+         "vireo-cli: --lang takes ja or en, or a language you added: de\n"},
+        {{}, {"--lang", "de"}, false, ExitUsage, "vireo-cli: --lang takes ja or en\n"},
+    };
+    for (const Case &c : cases) {
+        Cli cli;
+        cli.wantedLanguages = c.wanted;
+        if (c.userFiles)
+            cli.folders.languages = data / "lang";
+        std::vector<std::string> args = c.options;
+        args.push_back("frobnicate");
+        EXPECT_EQ(cli.run(args), c.status) << c.err;
+        EXPECT_EQ(cli.err.str().rfind(c.err, 0), 0u) << cli.err.str();
+    }
+    // A language the user added keeps the Japanese texts it lacks.
+    Cli cli;
+    cli.folders.languages = data / "lang";
+    EXPECT_EQ(cli.run({"--lang", "de", "help"}), ExitOk);
+    EXPECT_EQ(cli.out.str().rfind("使い方: vireo-cli", 0), 0u) << cli.out.str();
 }
 
 TEST(CliCore, ProgressLine)

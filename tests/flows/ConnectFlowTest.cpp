@@ -45,6 +45,7 @@ public:
     void readParameters() override {}
     void setParamsLoaded(bool) override {}
     void markConnected() override { connected = true; }
+    UdevRule udevRule() override { return {}; }
 
     std::vector<std::string> boxes() const
     {

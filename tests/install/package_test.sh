@@ -22,6 +22,13 @@ for d in libqt6widgets6 libqt6serialport6 libpng16-16 libc6 qt6-qpa-plugins font
     grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+# The description as dpkg and apt show it: a summary line, then the text wrapped in lines of at
+# most 80 characters.
+description="$(dpkg-deb -f "$deb" Description)"
+[ "$(wc -l <<<"$description")" -ge 3 ] || fail "the description is not wrapped: $description"
+if awk 'length($0) > 80 { found = 1 } END { exit !found }' <<<"$description"; then
+    fail "a description line is longer than 80 characters: $description"
+fi
 if dpkg-deb --ctrl-tarfile "$deb" | tar t | grep -Eq "(pre|post)(inst|rm)"; then
     fail "maintainer scripts in the package"
 fi

@@ -205,34 +205,73 @@ TEST(Discovery, AdviceNamesThePortTheReasonAndTheWayOut)
             return NodeGroup{"root", true};
         return std::nullopt;
     };
+    // Built or installed under a prefix: the rule is this installation's copy. From the
+    // package: udev reads it.
+    const UdevRule copy{"", "/opt/vireo/lib/udev/rules.d/60-vireo.rules"};
+    const UdevRule inPlace{"/usr/lib/udev/rules.d/60-vireo.rules", ""};
+    const std::string cp = "sudo cp /opt/vireo/lib/udev/rules.d/60-vireo.rules /etc/udev/rules.d/";
     using F = PortOpenFailure;
     struct Case {
         std::vector<F> failures;
+        UdevRule rule;
         std::optional<OpenFailureAdvice> advice;
     };
     const Case cases[] = {
-        {{}, std::nullopt},
-        {{{"/dev/ttyUSB0", OpenFailure::Other}}, std::nullopt},
+        {{}, copy, std::nullopt},
+        {{{"/dev/ttyUSB0", OpenFailure::Other}}, copy, std::nullopt},
         {{{"/dev/ttyUSB0", OpenFailure::Permission}},
-         OpenFailureAdvice{"PortPermissionGroupMessage", "/dev/ttyUSB0", "dialout"}},
+         copy,
+         OpenFailureAdvice{"PortPermissionGroupMessage", "/dev/ttyUSB0", "dialout", cp}},
         {{{"/dev/ttyUSB1", OpenFailure::Permission}},
-         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB1", ""}},
+         copy,
+         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB1", "", cp}},
         {{{"/dev/ttyUSB2", OpenFailure::Permission}},
-         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB2", ""}},
+         copy,
+         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB2", "", cp}},
         {{{"/dev/ttyUSB9", OpenFailure::Permission}},
-         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB9", ""}},
-        {{{"/dev/ttyUSB0", OpenFailure::Busy}}, OpenFailureAdvice{"PortBusyMessage", "/dev/ttyUSB0", ""}},
-        {{{"/dev/ttyUSB0", OpenFailure::Gone}}, OpenFailureAdvice{"PortGoneMessage", "/dev/ttyUSB0", ""}},
+         copy,
+         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB9", "", cp}},
+        // The rule in place: plug in again (or log out and in), whatever group owns the node.
+        {{{"/dev/ttyUSB0", OpenFailure::Permission}},
+         inPlace,
+         OpenFailureAdvice{"PortPermissionRuleInPlaceMessage", "/dev/ttyUSB0", "",
+                           "/usr/lib/udev/rules.d/60-vireo.rules"}},
+        // No copy to name: the rule's line itself.
+        {{{"/dev/ttyUSB1", OpenFailure::Permission}},
+         {},
+         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB1", "",
+                           "echo 'SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"0403\", TAG+=\"uaccess\"' | "
+                           "sudo tee /etc/udev/rules.d/60-vireo.rules"}},
+        // A path the shell would split is quoted.
+        {{{"/dev/ttyUSB1", OpenFailure::Permission}},
+         {"", "/home/kim/My VIREO/bin/linux/60-vireo.rules"},
+         OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB1", "",
+                           "sudo cp '/home/kim/My VIREO/bin/linux/60-vireo.rules' /etc/udev/rules.d/"}},
+        {{{"/dev/ttyUSB0", OpenFailure::Busy}},
+         copy,
+         OpenFailureAdvice{"PortBusyMessage", "/dev/ttyUSB0", "", ""}},
+        {{{"/dev/ttyUSB0", OpenFailure::Gone}},
+         copy,
+         OpenFailureAdvice{"PortGoneMessage", "/dev/ttyUSB0", "", ""}},
         {{{"USB\\VID_0403&PID_6001\\A5", OpenFailure::NoDriver}},
-         OpenFailureAdvice{"PortNoDriverMessage", "USB\\VID_0403&PID_6001\\A5", ""}},
+         copy,
+         OpenFailureAdvice{"PortNoDriverMessage", "USB\\VID_0403&PID_6001\\A5", "", ""}},
         // The first failure with a known reason is told.
         {{{"/dev/ttyUSB3", OpenFailure::Other},
           {"/dev/ttyUSB4", OpenFailure::Busy},
           {"/dev/ttyUSB0", OpenFailure::Permission}},
-         OpenFailureAdvice{"PortBusyMessage", "/dev/ttyUSB4", ""}},
+         copy,
+         OpenFailureAdvice{"PortBusyMessage", "/dev/ttyUSB4", "", ""}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(adviceForOpenFailures(c.failures, groups), c.advice) << c.failures.size();
+    for (const Case &c : cases) {
+        const auto advice = adviceForOpenFailures(c.failures, groups, c.rule);
+        EXPECT_EQ(advice, c.advice) << c.failures.size() << " " << (advice ? advice->rule : "");
+    }
+    // What goes into the texts, in the order of their marks.
+    EXPECT_EQ((OpenFailureAdvice{"PortPermissionGroupMessage", "/dev/ttyUSB0", "dialout", cp}.fills()),
+              (std::vector<std::string>{"/dev/ttyUSB0", "dialout", cp}));
+    EXPECT_EQ((OpenFailureAdvice{"PortPermissionMessage", "/dev/ttyUSB1", "", cp}.fills()),
+              (std::vector<std::string>{"/dev/ttyUSB1", cp}));
 }
 
 } // namespace

@@ -79,5 +79,66 @@ TEST(PortAccess, GroupOfTheNodeAndWhetherItMayReadAndWrite)
     fs::remove(node);
 }
 
+// VIREO's udev rule: where udev reads it (the package's place, or one the user copied it to),
+// and this installation's own copy: in the data folder of a build folder, or under the prefix.
+TEST(PortAccess, UdevRuleInPlaceAndTheInstallationsCopy)
+{
+    const fs::path scratch = fs::temp_directory_path() / ("vireo-udev-" + std::to_string(::getpid()));
+    const auto put = [&](const std::string &relative) {
+        fs::create_directories((scratch / relative).parent_path());
+        std::ofstream(scratch / relative)
+            << "SUBSYSTEM==\"tty\", ATTRS{idVendor}==\"0403\", TAG+=\"uaccess\"\n";
+    };
+    struct Case {
+        const char *what;
+        std::vector<std::string> files; // under the scratch folder: root/ is the system's root
+        const char *dataFolder;
+        UdevRule expected; // paths under the scratch folder
+    };
+    const Case cases[] = {
+        {"built: the data folder's copy",
+         {"build/bin/linux/60-vireo.rules"},
+         "build/bin",
+         {"", "build/bin/linux/60-vireo.rules"}},
+        {"installed under a prefix",
+         {"opt/lib/udev/rules.d/60-vireo.rules", "opt/share/vireo/language.dat"},
+         "opt/share/vireo",
+         {"", "opt/lib/udev/rules.d/60-vireo.rules"}},
+        {"from the package",
+         {"root/usr/lib/udev/rules.d/60-vireo.rules", "root/usr/share/vireo/language.dat"},
+         "root/usr/share/vireo",
+         {"root/usr/lib/udev/rules.d/60-vireo.rules", "root/usr/lib/udev/rules.d/60-vireo.rules"}},
+        {"copied by the user",
+         {"root/etc/udev/rules.d/60-vireo.rules", "build/bin/linux/60-vireo.rules"},
+         "build/bin",
+         {"root/etc/udev/rules.d/60-vireo.rules", "build/bin/linux/60-vireo.rules"}},
+        {"split /lib",
+         {"root/lib/udev/rules.d/60-vireo.rules"},
+         "build/bin",
+         {"root/lib/udev/rules.d/60-vireo.rules", ""}},
+        {"another rule of the same folder is not ours",
+         {"root/etc/udev/rules.d/99-other.rules"},
+         "build/bin",
+         {"", ""}},
+        {"a folder of the rule's name is no rule",
+         {"build/bin/linux/60-vireo.rules/x"},
+         "build/bin",
+         {"", ""}},
+    };
+    for (const Case &c : cases) {
+        fs::remove_all(scratch);
+        fs::create_directories(scratch / "root");
+        for (const std::string &file : c.files)
+            put(file);
+        const auto under = [&](const std::string &relative) {
+            return relative.empty() ? std::string() : (scratch / relative).lexically_normal().string();
+        };
+        EXPECT_EQ(findUdevRule(scratch / "root", scratch / c.dataFolder),
+                  (UdevRule{under(c.expected.inPlace), under(c.expected.copy)}))
+            << c.what;
+    }
+    fs::remove_all(scratch);
+}
+
 } // namespace
 } // namespace vireo

@@ -19,6 +19,13 @@ int main(int argc, char **argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     QApplication app(argc, argv);
+    // Until a language is chosen, the window starts in the system's: the tests' windows start
+    // in the default, Japanese, whatever this machine's locale. Only the locale of messages, set
+    // after the application has taken its locale (which need not be installed): font names and
+    // the rest stay as they were.
+    qunsetenv("LANGUAGE");
+    qunsetenv("LC_ALL");
+    qputenv("LC_MESSAGES", "ja_JP.UTF-8");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -113,6 +113,12 @@ void FilesController::openParameterFile()
     vireo::openParameterFile(host);
 }
 
+void FilesController::openFileAtStart(const QString &path)
+{
+    FileHost host(shell_, window_);
+    openParameterFileAt(host, path.toStdString(), false);
+}
+
 bool FilesController::backupBeforeOverwrite(std::string &note)
 {
     const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };

@@ -64,6 +64,9 @@ public:
     void saveParameterFile();
     // A parameter file into WorkValues, after offering to save them; then showParameters.
     void openParameterFile();
+    // The file named on the command line, into the working values as File > Open loads it,
+    // without the save question (nothing is known yet); nothing is sent to the unit.
+    void openFileAtStart(const QString &path);
     // Preset p (selector item minus one) from ProgramDir into WorkValues; false, with nothing
     // loaded, when its pair of files is missing, unreadable or damaged.
     bool loadPreset(int p);

@@ -2,6 +2,7 @@
 #include "link/UnitProtocol.h"
 
 #include "app/FlowGuard.h"
+#include "common/Paths.h"
 #include "flows/ConnectFlow.h"
 #include "gui/link/StatusChart.h"
 #include "gui/link/WindowShape.h"
@@ -185,8 +186,7 @@ public:
     {
         c_.unitKind = id.kind;
         c_.FirmwareVersion = id.firmwareVersion;
-        for (const ShapeStep &step : windowShape(id))
-            c_.applyShapeStep(step);
+        c_.shapeWindow(id);
         c_.LoaderVersion = id.loaderVersion;
     }
 
@@ -198,6 +198,10 @@ public:
     void readParameters() override { c_.window_.readParameters(); }
     void setParamsLoaded(bool loaded) override { c_.shell_.ParamsLoaded = loaded; }
     void markConnected() override { c_.markConnected(); }
+    UdevRule udevRule() override
+    {
+        return findUdevRule("/", pathFromUtf8(c_.shell_.ProgramDir.toStdString()));
+    }
 
 private:
     LinkController &c_;
@@ -244,11 +248,11 @@ void LinkController::applyShapeStep(const ShapeStep &step)
     case ShapeAction::Disable:
         shapeControl(c.widgets, step.control)->setEnabled(step.action == ShapeAction::Enable);
         break;
-    case ShapeAction::SetTextKey:
-        shapeControl(c.labels, step.control)->setText(shell_.text(qs(step.arg)));
+    case ShapeAction::SetTextKey: // as the language table sets it: Japanese wraps between phrases
+        setCaption(shapeControl(c.labels, step.control), shell_.text(qs(step.arg)));
         break;
     case ShapeAction::SetText:
-        shapeControl(c.labels, step.control)->setText(qs(step.arg));
+        setCaption(shapeControl(c.labels, step.control), qs(step.arg));
         break;
     case ShapeAction::SelectFirstItem:
         shapeControl(c.comboBoxes, step.control)->setCurrentIndex(0);
@@ -264,6 +268,19 @@ void LinkController::applyShapeStep(const ShapeStep &step)
             shapeControl(c.buttons, step.arg)->setChecked(true);
         break;
     }
+}
+
+void LinkController::shapeWindow(const Identification &id)
+{
+    for (const ShapeStep &step : windowShape(id))
+        applyShapeStep(step);
+}
+
+void LinkController::showPirouetteHint()
+{
+    const bool gainEntryShown = !shapeControl(view_.shape.widgets, "PirouGainSetButton")->isHidden();
+    setCaption(shapeControl(view_.shape.labels, "Label70"),
+               shell_.text(QString::fromLatin1(pirouetteHintKey(gainEntryShown))));
 }
 
 void LinkController::markConnected()

@@ -4,6 +4,7 @@
 // the one-shot pirouette check. It owns the link and what the window knows of the connected
 // unit; the rest of the window it reaches through WindowShell and LinkWindow.
 #include "gui/window/WindowShell.h"
+#include "link/Identification.h"
 #include "link/LiveStatus.h"
 #include "link/SerialLink.h"
 #include "link/StatusHistory.h"
@@ -148,6 +149,10 @@ public:
     // A box with the language text of key.
     void reportLinkFault(const char *key, MsgIcon icon);
     void PirouCheckButtonClick();
+    // The pirouette group's hint for the gain entry as it is shown now (after a language change).
+    void showPirouetteHint();
+    // The window's pages, options and captions for this unit (gui/link/WindowShape.h).
+    void shapeWindow(const Identification &id);
 
 private:
     class ConnectHost;

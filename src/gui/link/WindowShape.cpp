@@ -35,7 +35,7 @@ private:
 void pirouetteGainEntry(ShapeBuilder &b, bool hidden)
 {
     b.each(hidden ? ShapeAction::Hide : ShapeAction::Show, {"Label63", "Edit25", "PirouGainSetButton"});
-    b.step(ShapeAction::SetTextKey, "Label70", hidden ? "PRSLabel4" : "PRSLabel3");
+    b.step(ShapeAction::SetTextKey, "Label70", pirouetteHintKey(!hidden));
 }
 
 void shapeKind1(ShapeBuilder &b, const UnitFeatures &f)
@@ -50,7 +50,7 @@ void shapeKind1(ShapeBuilder &b, const UnitFeatures &f)
         b.each(A::Enable,
                {"DBRadioGroup", "DB0RadioButton", "DB1RadioButton", "DB2RadioButton", "DB3RadioButton"});
         b.each(A::Disable, {"PirouGroup", "PirouUseCheckBox", "PirouDirCheckBox", "Label63", "Label70"});
-        b.step(A::SetTextKey, "Label70", "PRSLabel3");
+        b.step(A::SetTextKey, "Label70", pirouetteHintKey(true));
         b.each(A::Disable,
                {"PirouCheckButton", "Edit25", "PirouGainSetButton", "ERingGroup", "ERingUseCheckBox"});
     } else {
@@ -79,6 +79,11 @@ void shapeKind2(ShapeBuilder &b, const UnitFeatures &f)
 }
 
 } // namespace
+
+const char *pirouetteHintKey(bool gainEntryShown)
+{
+    return gainEntryShown ? "PRSLabel3" : "PRSLabel4";
+}
 
 std::vector<ShapeStep> windowShape(const Identification &id)
 {

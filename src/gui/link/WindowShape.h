@@ -55,4 +55,8 @@ inline constexpr std::string_view ShapeButtons[] = {"ExtraRadioButton", "Mode0Ra
 // The steps for this unit, in order: the kind caption first, the firmware version caption last.
 std::vector<ShapeStep> windowShape(const Identification &id);
 
+// The hint of the pirouette group (Label70) speaks of the gain entry and its SET button only
+// while they are shown: the language key for either case.
+const char *pirouetteHintKey(bool gainEntryShown);
+
 } // namespace vireo

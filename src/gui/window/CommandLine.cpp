@@ -2,10 +2,10 @@
 
 #include "gui/window/LanguageTable.h"
 #include "gui/window/Languages.h"
-#include "gui/window/Settings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QObject>
 
 #include <cstdio>
@@ -29,17 +29,24 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const CommandLin
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(log);
+    parser.addPositionalArgument(QStringLiteral("FILE"), texts.fileArgument, QStringLiteral("[FILE]"));
     if (!parser.parse(arguments))
-        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n'), QString()};
+        return {true, 1, QString(), parser.errorText() + QLatin1Char('\n'), QString(), QString()};
     if (parser.isSet(help))
-        return {true, 0, parser.helpText(), QString(), QString()};
+        return {true, 0, parser.helpText(), QString(), QString(), QString()};
     if (parser.isSet(version))
-        return {true, 0,
+        return {true,
+                0,
                 QCoreApplication::applicationName() + QLatin1Char(' ') +
                     QCoreApplication::applicationVersion() + QLatin1Char('\n'),
-                QString(), QString()};
+                QString(),
+                QString(),
+                QString()};
     CommandLineAnswer answer;
     answer.logFile = parser.value(log);
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        answer.file = QFileInfo(files.front()).absoluteFilePath();
     return answer;
 }
 
@@ -64,8 +71,9 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
     } catch (const std::exception &) {
         // No language file: the built-in texts below.
     }
-    // The language chosen in the window's menu, over the default as the window loads it.
-    const QString chosen = openSettings()->value(QLatin1String(setting::Language)).toString();
+    // The window's language (chosen in its menu, else the system's), over the default as the
+    // window loads it.
+    const QString chosen = startLanguageId(dataFolder);
     if (!chosen.isEmpty()) {
         const LanguageFile file = findLanguageFile(dataFolder, chosen);
         try {
@@ -82,7 +90,9 @@ CommandLineTexts commandLineTexts(const QString &dataFolder)
     return {text("CommandLineDescription", "Configuration tool for the KALM07 flybarless gyro unit."),
             text("CommandLineHelpOption", "Show this help and exit."),
             text("CommandLineVersionOption", "Show the version and exit."),
-            text("CommandLineLogOption", "Write every exchange with the unit to FILE as it happens.")};
+            text("CommandLineLogOption", "Write every exchange with the unit to FILE as it happens."),
+            text("CommandLineFileArgument",
+                 "A parameter file (.gdt) to open into the working values; nothing is sent to the unit.")};
 }
 
 int printAnswer(const CommandLineAnswer &answer)

@@ -8,7 +8,7 @@ namespace vireo
 {
 
 struct CommandLineTexts {
-    QString description, helpOption, versionOption, logOption;
+    QString description, helpOption, versionOption, logOption, fileArgument;
 };
 
 struct CommandLineAnswer {
@@ -17,10 +17,12 @@ struct CommandLineAnswer {
     QString output;  // for standard output
     QString error;   // for standard error
     QString logFile; // --log: where the exchanges with the unit are written as they happen
+    QString file;    // a parameter file to open at start (absolute); empty: none
 };
 
-// Reads the arguments, the program's name first. Needs a QCoreApplication (the help names the
-// program; --version prints the application's name and version).
+// Reads the arguments, the program's name first: the options and at most the files a desktop
+// opens the program with (the first is opened; a file manager may pass several). Needs a QCoreApplication
+// (the help names the program; --version prints the application's name and version).
 CommandLineAnswer readCommandLine(const QStringList &arguments, const CommandLineTexts &texts);
 
 // True when the arguments ask for help or the version: answered without a window system.

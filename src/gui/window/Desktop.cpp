@@ -4,6 +4,7 @@
 #include "gui/window/Languages.h"
 #include "gui/window/Settings.h"
 #include "gui/window/TForm1.h"
+#include "gui/window/layout/Layout.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,14 +19,15 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace vireo
 {
 
 void TForm1::loadStartLanguage()
 {
-    const QString id = openSettings()->value(QLatin1String(setting::Language)).toString();
-    applyLanguage(id);
+    applyLanguage(startLanguageId(ProgramDir));
     fillLanguageMenu();
     connect(view_.MenuLanguage, &QMenu::aboutToShow, this, &TForm1::fillLanguageMenu);
     HelpMouseLeave(nullptr);
@@ -76,6 +78,7 @@ void TForm1::MenuLanguageClick(const QString &id)
         axisMode->setText(text(AppliedAxisMode == 0 ? QStringLiteral("AxisMode3Message")
                                                     : QStringLiteral("AxisMode1Message")));
     showStatusPage();
+    linkController_.showPirouetteHint();
     HelpMouseLeave(nullptr);
     view_.PirouCheckResultLabel->clear();
     fitToScreen();
@@ -117,8 +120,47 @@ void TForm1::fitInto(const QSize &room)
 {
     const QWidget *client = view_.ClientArea;
     const QSize full(std::max(client->width(), menuBar()->sizeHint().width()),
-                     client->height() + menuBar()->heightForWidth(client->width()));
-    setFixedSize(full.boundedTo(room));
+                     view_.HeaderArea->height() + client->height() +
+                         menuBar()->heightForWidth(client->width()));
+    const QSize size = full.boundedTo(room);
+    setFixedSize(size);
+    arrangeHeader(size.width());
+}
+
+void TForm1::arrangeHeader(int width)
+{
+    const std::vector<layout::Control> rows = layout::headerControls();
+    auto control = [&](std::string_view name) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (name == rows[i].name)
+                return view_.headerControls[i];
+        throw std::logic_error("no header control " + std::string(name));
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        view_.headerControls[i]->setGeometry(rows[i].geometry);
+    if (width >= layout::HeaderSize.width())
+        return;
+    // Narrower than the layout: the version, the kind, the lamps and CONNECT against the right
+    // edge, closer together, CONNECT as wide as DISCONNECT needs and the captions as wide as the
+    // longest text they can show, so that
+    // CONNECT and the lamps stay in view and the logo on the left stays whole.
+    constexpr int Margin = 6, Gap = 8, ConnectWidth = 120; // CONNECT: 140 as laid out
+    QWidget *connectButton = control("ConnectSpeedButton");
+    connectButton->setGeometry(width - Margin - ConnectWidth, connectButton->y(), ConnectWidth,
+                               connectButton->height());
+    const int lampX = connectButton->x() - Gap - control("LEDOffImage")->width();
+    for (const char *lamp : {"LEDOffImage", "LEDRedImage", "LEDGreenImage"})
+        control(lamp)->move(lampX, control(lamp)->y());
+    const QStringList longest = {text(QStringLiteral("FirmwareVer")), text(QStringLiteral("KALMKind1")),
+                                 text(QStringLiteral("KALMKind2")), QStringLiteral(" 0.0.0")};
+    for (const char *name : {"Label34", "Label35", "Label83"}) {
+        QWidget *caption = control(name);
+        int textWidth = 0;
+        for (const QString &t : longest)
+            textWidth = std::max(textWidth, caption->fontMetrics().horizontalAdvance(t) + 4);
+        caption->setGeometry(lampX - Gap - std::min(textWidth, caption->width()), caption->y(),
+                             std::min(textWidth, caption->width()), caption->height());
+    }
 }
 
 } // namespace vireo

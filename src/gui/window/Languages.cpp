@@ -1,7 +1,9 @@
 #include "gui/window/Languages.h"
 
+#include "app/StartLanguage.h"
 #include "gui/window/LanguageTable.h"
 #include "gui/window/RunFolders.h"
+#include "gui/window/Settings.h"
 
 #include <QDir>
 #include <QObject>
@@ -67,6 +69,19 @@ LanguageFile findLanguageFile(const QString &programDir, const QString &id)
         if (file.id == id)
             return file;
     return {};
+}
+
+QString startLanguageId(const QString &programDir)
+{
+    const auto settings = openSettings();
+    if (settings->contains(QLatin1String(setting::Language)))
+        return settings->value(QLatin1String(setting::Language)).toString();
+    std::vector<std::string> ids;
+    for (const LanguageFile &file : languageFiles(programDir))
+        if (!file.id.isEmpty())
+            ids.push_back(file.id.toStdString());
+    return QString::fromStdString(
+        startLanguage(wantedLanguages(thisFolderPlatform(), localeEnvironmentOfThisProcess()), ids));
 }
 
 } // namespace vireo

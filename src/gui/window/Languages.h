@@ -26,4 +26,8 @@ QList<LanguageFile> languageFiles(const QString &programDir);
 // The file of this id among languageFiles; nothing (an empty path) when there is none.
 LanguageFile findLanguageFile(const QString &programDir, const QString &id);
 
+// The id of the language a run starts in: the one chosen in the menu (the setting), or, until
+// one is chosen, the system's by app/StartLanguage.h among languageFiles.
+QString startLanguageId(const QString &programDir);
+
 } // namespace vireo

@@ -7,7 +7,9 @@
 #include "gui/window/TAboutBox.h"
 #include "gui/window/TForm1.h"
 #include "gui/window/TForm4.h"
+#include "link/Identification.h"
 #include "link/StatusHistory.h"
+#include "link/UnitFeatures.h"
 #include "widgets/PageControl.h"
 #include "widgets/StaticText.h"
 #include "widgets/StripChart.h"
@@ -45,7 +47,7 @@ bool save(QWidget &w, const QString &folder, const QString &name)
 // The controls the picture of a connected unit fills in.
 struct ConnectedLook {
     QLabel *Label35, *Label83, *Label62;
-    QWidget *LEDGreenImage, *TabSheet3;
+    QWidget *LEDGreenImage, *TabSheet3, *TabSheet4;
     QAbstractButton *ConnectSpeedButton;
     std::vector<StaticText *> lamps, readOuts;
 
@@ -64,6 +66,7 @@ struct ConnectedLook {
         named("Label62", c.Label62);
         named("LEDGreenImage", c.LEDGreenImage);
         named("TabSheet3", c.TabSheet3);
+        named("TabSheet4", c.TabSheet4);
         named("ConnectSpeedButton", c.ConnectSpeedButton);
         c.lamps = texts({"StaticText15", "StaticText24", "StaticText86", "StaticText33", "StaticText34"});
         c.readOuts = texts({"StaticText35", "StaticText38", "StaticText41", "StaticText81", "StaticText82",
@@ -208,6 +211,16 @@ int saveScreenshots(TForm1 &form, TAboutBox &about, const QString &folder, qint6
     form.PageControl1->setCurrentWidget(look.TabSheet3);
     ok &= save(form, folder, QStringLiteral("main-TabSheet3-connected"));
     ok &= save(*chart, folder, QStringLiteral("chart")); // alone: whole also where the window scrolls
+
+    // The option page as a unit that sets its pirouette gain itself shapes it (the simulator's).
+    Identification automaticGain;
+    automaticGain.kind = UnitKind::Kind2;
+    automaticGain.firmwareVersion = " 0.5.0";
+    automaticGain.features = unitFeatures(automaticGain.kind, automaticGain.firmwareVersion);
+    form.linkController_.shapeWindow(automaticGain);
+    form.PageControl1->setCurrentWidget(look.TabSheet4);
+    form.PageControl2->setCurrentIndex(0);
+    ok &= save(form, folder, QStringLiteral("main-TabSheet4-TabSheet7-connected"));
 
     TForm4 splash(form.ProgramDir, form.SoftwareVersion);
     splash.show();

@@ -1,6 +1,7 @@
 #include "gui/window/ShellView.h"
 
 #include "gui/window/WindowShell.h"
+#include "gui/window/layout/Layout.h"
 #include "params/GainGrid.h"
 
 #include <QAbstractButton>
@@ -93,6 +94,9 @@ ShellView ShellView::find(const WindowShell &shell)
     v.Label107 = named<QLabel>(shell, "Label107");
     v.PirouCheckResultLabel = named<QLabel>(shell, "PirouCheckResultLabel");
     v.MenuLanguage = named<QMenu>(shell, "MenuLanguage");
+    v.HeaderArea = named<QWidget>(shell, "HeaderArea");
+    for (const layout::Control &row : layout::headerControls())
+        v.headerControls.push_back(named<QWidget>(shell, row.name));
     v.ClientArea = named<QWidget>(shell, "ClientArea");
     return v;
 }

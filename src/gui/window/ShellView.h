@@ -40,7 +40,9 @@ struct ShellView {
     QLabel *Label107 = nullptr; // the applied axis mode
     QLabel *PirouCheckResultLabel = nullptr;
     QMenu *MenuLanguage = nullptr;
-    QWidget *ClientArea = nullptr;
+    QWidget *HeaderArea = nullptr;         // stays in view
+    std::vector<QWidget *> headerControls; // in the order of layout::headerControls()
+    QWidget *ClientArea = nullptr;         // the pages, scrolled by ClientScrollArea
 
     // TabSheet1 .. TabSheet9 by object name; throws std::logic_error for any other name.
     QWidget *tabSheet(const QString &name) const;

@@ -1,5 +1,6 @@
 #include "gui/window/TForm1.h"
 
+#include "app/WindowPlace.h"
 #include "gui/window/BusyFlow.h"
 #include "gui/window/KeyboardAndHints.h"
 #include "gui/window/PngImage.h"
@@ -28,6 +29,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vireo
 {
@@ -150,8 +153,8 @@ void TForm1::runSplash()
 
 void TForm1::showEvent(QShowEvent *event)
 {
-    // The first time it appears: where the user left it, when that place is still on a
-    // screen; else centred on the desktop.
+    // The first time it appears: where the user left it, when its title bar can still be taken
+    // hold of there (app/WindowPlace.h); else centred on the primary screen.
     if (!centred_) {
         centred_ = true;
         fitToScreen();
@@ -160,11 +163,23 @@ void TForm1::showEvent(QShowEvent *event)
         if (QWindow *window = windowHandle())
             connect(window, &QWindow::screenChanged, this, &TForm1::fitToScreen);
         const QVariant saved = openSettings()->value(QLatin1String(setting::WindowPosition));
-        const QPoint place = saved.toPoint();
-        if (saved.isValid() && QGuiApplication::screenAt(place + QPoint(20, 20))) // its top left corner shows
-            move(place);
-        else if (QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+        std::optional<ScreenPoint> remembered;
+        if (saved.isValid())
+            remembered = ScreenPoint{saved.toPoint().x(), saved.toPoint().y()};
+        std::vector<ScreenRect> screens;
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            const QRect r = screen->availableGeometry();
+            screens.insert(screen == primary ? screens.begin() : screens.end(),
+                           ScreenRect{r.x(), r.y(), r.width(), r.height()});
+        }
+        // Until the window manager has framed the window, a title bar of a usual height.
+        constexpr int UsualTitleBar = 30;
+        const int titleBar = geometry().top() - frameGeometry().top();
+        const QSize frame = frameGeometry().size();
+        const ScreenPoint place = windowPlace(remembered, frame.width(), frame.height(),
+                                              titleBar > 0 ? titleBar : UsualTitleBar, screens);
+        move(place.x, place.y);
     }
     QMainWindow::showEvent(event);
 }

@@ -104,11 +104,15 @@ public:
     // the program set since start-up (connect button, unit kind, axis mode, status page, help)
     // are put back from the window's state in the new language.
     void MenuLanguageClick(const QString &id);
-    // The window's size: the whole client area under the menu, or as much of it as the screen's
-    // available area holds; the client area scrolls then, so the menu and every control stay
-    // reachable on a small screen or at a large scale factor.
+    // The window's size: the header and the pages under the menu, or as much of it as the
+    // screen's available area holds; then the header stays in view and the pages scroll, so the
+    // menu, CONNECT, the lamps and every control stay reachable on a small screen or at a large
+    // scale factor.
     void fitToScreen();
     void fitInto(const QSize &room); // the same for a screen area of this size
+    // The header strip as the layout has it, or, in a window narrower than that, with CONNECT,
+    // the lamps and the captions against the right edge.
+    void arrangeHeader(int width);
 
     // ---- Device link (src/gui/link/LinkController.h) --------------------------------------
     LinkController linkController_;
@@ -209,6 +213,7 @@ public:
     void ResetButtonClick() { filesController_.ResetButtonClick(); }
     void saveParameterFile() { filesController_.saveParameterFile(); }
     void openParameterFile() { filesController_.openParameterFile(); }
+    void openFileAtStart(const QString &path) { filesController_.openFileAtStart(path); }
     bool loadPreset(int p) { return filesController_.loadPreset(p); }
     void resetFlow() { filesController_.resetFlow(); }
     bool backupBeforeOverwrite(std::string &note) override

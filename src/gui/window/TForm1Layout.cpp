@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vireo
 {
@@ -41,17 +42,29 @@ void TForm1::buildLayout()
     font.setBold(true);
     setFont(font);
 
+    // The header with CONNECT and the lamps on top, the pages below. When the screen cannot hold
+    // the window, the header stays in view and the pages scroll (see fitToScreen).
+    auto *areas = new QWidget;
+    areas->setObjectName(QStringLiteral("WindowAreas"));
+    auto *column = new QVBoxLayout(areas);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("HeaderArea"));
+    header->setFixedHeight(layout::HeaderSize.height());
     auto *client = new QWidget;
     client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(769, 544);
-    // The client area scrolls when the screen cannot hold it (see fitToScreen).
+    client->setFixedSize(layout::PageAreaSize);
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("ClientScrollArea"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(client);
-    setCentralWidget(scroll);
+    column->addWidget(header);
+    column->addWidget(scroll, 1);
+    setCentralWidget(areas);
 
-    std::vector<layout::Control> rows = layout::headerControls();
+    layout::build(*header, layout::headerControls(), {});
+    std::vector<layout::Control> rows = layout::pageAreaControls();
     for (auto part :
          {layout::parameterPageControls(), layout::statusPageControls(), layout::optionPageControls(),
           layout::updateAndResetPageControls(), layout::overlayControls()})

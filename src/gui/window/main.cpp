@@ -55,6 +55,8 @@ int main(int argc, char **argv)
                     {vireo::MsgIcon::Warning, "LogFileErrorMessage",
                      vireo::fillIn(form.text(QStringLiteral("LogFileErrorMessage")).toStdString(), {file})});
         }
+        if (!answer.file.isEmpty())
+            form.openFileAtStart(answer.file); // as File > Open loads it; nothing is sent
 
         const QString shots = qEnvironmentVariable("VIREO_SCREENSHOTS");
         if (!shots.isEmpty())

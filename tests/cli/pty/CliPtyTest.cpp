@@ -59,6 +59,7 @@ CliRun runCli(const fs::path &dir, const std::string &extraPorts, const std::vec
         dup2(err, STDERR_FILENO);
         setenv("VIREO_EXTRA_PORTS", extraPorts.c_str(), 1);
         setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        setenv("LC_ALL", "C.UTF-8", 1); // English unless --lang says otherwise
         std::vector<char *> argv{const_cast<char *>(exe.c_str())};
         std::vector<std::string> copy = args;
         for (std::string &a : copy)

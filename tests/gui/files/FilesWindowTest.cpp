@@ -333,6 +333,44 @@ TEST_F(FilesWindow, FileMenuSavesAndOpens)
               form->text(QStringLiteral("FileSaveErrorMessage")).toStdString());
 }
 
+// vireo FILE: the file named on the command line loads into a fresh window as File > Open
+// loads it, without the save question (nothing is known yet to save) and without a word to
+// the unit; a bad file says so and changes nothing.
+TEST_F(FilesWindow, FileNamedOnTheCommandLineLoadsAsFileOpenDoes)
+{
+    start();
+    QTemporaryDir files;
+    const QString path = files.path() + QStringLiteral("/tuned.gdt");
+    form->WorkValues.axes[0][0].words[0] = 77;
+    dialogs.expectSaveFile(path.toStdString());
+    action("MenuFileSave")->trigger();
+    dialogs.verify();
+    const ParameterSet saved = form->WorkValues;
+
+    form = std::make_unique<TForm1>(Services{clock, dialogs, *port, ports, dir.path()});
+    unit->clearTranscript();
+    ASSERT_EQ(form->WorkValues.origins.axes[0][0], Origin::Unknown);
+    form->openFileAtStart(path);
+    dialogs.verify(); // no box, no question
+    EXPECT_EQ(form->WorkValues.axes, saved.axes);
+    EXPECT_EQ(form->WorkValues.common, saved.common);
+    EXPECT_EQ(form->WorkValues.origins.axes[0][0], Origin::File);
+    EXPECT_EQ(form->control<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("77"));
+    EXPECT_TRUE(unit->commandNames().empty());
+
+    const QString bad = files.path() + QStringLiteral("/short.gdt");
+    QFile shortFile(bad);
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write("abc");
+    shortFile.close();
+    form = std::make_unique<TForm1>(Services{clock, dialogs, *port, ports, dir.path()});
+    dialogs.expectMessage(MsgIcon::Error, "FileBadMessage", Ok);
+    form->openFileAtStart(bad);
+    dialogs.verify();
+    EXPECT_EQ(form->WorkValues.origins.axes[0][0], Origin::Unknown);
+    EXPECT_TRUE(unit->commandNames().empty());
+}
+
 // Before a reset overwrites the unit, the values it holds are saved as File > Save would save
 // them, into the user's data folder; the completion names the file. A backup that cannot be
 // written is a question, not a silent loss.

@@ -1,10 +1,15 @@
 // Connecting and disconnecting through the window: what the window shows afterwards, what
 // went over the wire, and which boxes appear.
+#include "common/Paths.h"
 #include "gui/link/LinkWindowFixture.h"
+#include "gui/window/Captions.h"
+#include "gui/window/Settings.h"
+#include "link/PortAccess.h"
 #include "link/UnitProtocol.h"
 #include "widgets/PageControl.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QRadioButton>
 
 namespace vireo::test
@@ -132,18 +137,26 @@ TEST_F(ConnectWindowTest, OlderKind2FirmwareMovesExtraToMode0)
 }
 
 // An FTDI port that cannot be opened is named in the box with the reason and the way out;
-// the unit's own port answers nothing here.
+// the unit's own port answers nothing here. Refused by permission, the way out fits the
+// installation: the rule udev reads, else the command that copies this installation's rule.
 TEST_F(ConnectWindowTest, NoUnitFoundNamesThePortThatCouldNotBeOpened)
 {
+    const UdevRule system = findUdevRule("/", pathFromUtf8(dir.path().toStdString()));
+    const bool inPlace = !system.inPlace.empty(); // the package is installed on this machine
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("linux")));
+    dir.copyShipped(QStringLiteral("linux/60-vireo.rules"));
+    const QString copy = QDir(dir.path()).canonicalPath() + QStringLiteral("/linux/60-vireo.rules");
     struct Case {
         const char *name;
         std::function<void(SimulatedBus &)> refuse;
         const char *key;
+        QString wayOut;
     };
     const Case cases[] = {
         {"permission", [](SimulatedBus &b) { b.setPermissionDenied("/dev/ttyUSB0", true); },
-         "PortPermissionMessage"},
-        {"busy", [](SimulatedBus &b) { b.setBusy("/dev/ttyUSB0", true); }, "PortBusyMessage"},
+         inPlace ? "PortPermissionRuleInPlaceMessage" : "PortPermissionMessage",
+         inPlace ? QString::fromStdString(system.inPlace) : "sudo cp " + copy + " /etc/udev/rules.d/"},
+        {"busy", [](SimulatedBus &b) { b.setBusy("/dev/ttyUSB0", true); }, "PortBusyMessage", QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,9 +168,12 @@ TEST_F(ConnectWindowTest, NoUnitFoundNamesThePortThatCouldNotBeOpened)
         script.verify();
         EXPECT_FALSE(form->Connected);
         ASSERT_FALSE(script.messages().empty());
-        const QString expected = multiLineText(language(c.key)).trimmed().arg(QStringLiteral("/dev/ttyUSB0"));
-        EXPECT_EQ(QString::fromStdString(script.messages().back().text), expected);
-        EXPECT_TRUE(expected.contains(QStringLiteral("/dev/ttyUSB0")));
+        const QString message = QString::fromStdString(script.messages().back().text);
+        const QString firstLine = multiLineText(language(c.key)).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(message.section(QLatin1Char('\n'), 0, 0), firstLine.arg(QStringLiteral("/dev/ttyUSB0")));
+        EXPECT_TRUE(message.contains(c.wayOut)) << message.toStdString();
+        EXPECT_FALSE(message.contains(QLatin1Char('%'))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("README"))) << message.toStdString();
     }
 }
 
@@ -292,6 +308,39 @@ TEST_F(ConnectWindowTest, PirouetteCheckSendsPirouAndSaysSoBesideTheButton)
     // No box: a line beside the button.
     EXPECT_EQ(textOf("PirouCheckResultLabel"), language("PRSCheckSentText"));
     EXPECT_FALSE(textOf("PirouCheckResultLabel").isEmpty());
+}
+
+// The pirouette group's hint speaks of the gain entry and SET only where the firmware shows
+// them, in either language, also after the language changes while connected.
+TEST_F(ConnectWindowTest, PirouetteHintNamesTheGainEntryOnlyWhereItIsShown)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("lang/en")));
+    dir.copyShipped(QStringLiteral("lang/en/language.dat"));
+    struct Case {
+        UnitConfig unit;
+        bool gainEntry;
+        const char *hintKey;
+    };
+    const Case cases[] = {
+        {unitConfig(UnitKind::Kind2, " 0.3.3"), true, "PRSLabel3"},
+        {unitConfig(UnitKind::Kind2, " 0.5.0"), false, "PRSLabel4"},
+        {unitConfig(UnitKind::Kind1, " 2.0.4"), true, "PRSLabel3"},
+        {unitConfig(UnitKind::Kind1, " 2.0.5"), false, "PRSLabel4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hintKey + std::string(" ") + c.unit.firmware.value_or(""));
+        start(c.unit);
+        connect();
+        for (const char *languageId : {"en", ""}) {
+            EXPECT_EQ(shown("PirouGainSetButton"), c.gainEntry);
+            EXPECT_EQ(shown("Edit25"), c.gainEntry);
+            EXPECT_EQ(caption(control("Label70")), language(c.hintKey));
+            EXPECT_FALSE(language(c.hintKey).isEmpty());
+            form->MenuLanguageClick(QString::fromLatin1(languageId));
+        }
+    }
+    EXPECT_NE(language("PRSLabel3"), language("PRSLabel4"));
+    openSettings()->remove(QLatin1String(setting::Language)); // chosen above: not for the next test
 }
 
 } // namespace

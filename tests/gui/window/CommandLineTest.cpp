@@ -16,7 +16,8 @@ namespace
 {
 
 const CommandLineTexts Texts{QStringLiteral("Configures the unit."), QStringLiteral("Help, then exit."),
-                             QStringLiteral("Version, then exit."), QStringLiteral("Log to FILE.")};
+                             QStringLiteral("Version, then exit."), QStringLiteral("Log to FILE."),
+                             QStringLiteral("A file to open.")};
 
 TEST(CommandLineTest, HelpVersionAndUnknownOptions)
 {
@@ -29,7 +30,9 @@ TEST(CommandLineTest, HelpVersionAndUnknownOptions)
         bool exit;
         int exitCode;
         std::vector<QString> inOutput, inError;
+        QString file = {}; // to open at start
     };
+    const QString here = QDir::currentPath() + QLatin1Char('/');
     const QString help = QStringLiteral("--help"), versionText = QStringLiteral("VIREO 9.8.7\n");
     const std::vector<Case> cases = {
         {{}, false, 0, {}, {}},
@@ -40,8 +43,23 @@ TEST(CommandLineTest, HelpVersionAndUnknownOptions)
          0,
          {QStringLiteral("Configures the unit."), QStringLiteral("--version"),
           QStringLiteral("Version, then exit."), QStringLiteral("Help, then exit."),
-          QStringLiteral("--log <FILE>"), QStringLiteral("Log to FILE.")},
+          QStringLiteral("--log <FILE>"), QStringLiteral("Log to FILE."), QStringLiteral("[FILE]"),
+          QStringLiteral("A file to open.")},
          {}},
+        // The files a desktop opens the program with: the first, as an absolute path.
+        {{QStringLiteral("vireo"), QStringLiteral("today.gdt")}, false, 0, {}, {}, here + "today.gdt"},
+        {{QStringLiteral("vireo"), QStringLiteral("/data/a b.gdt"), QStringLiteral("/data/c.gdt")},
+         false,
+         0,
+         {},
+         {},
+         QStringLiteral("/data/a b.gdt")},
+        {{QStringLiteral("vireo"), QStringLiteral("--"), QStringLiteral("--help")},
+         false,
+         0,
+         {},
+         {},
+         here + "--help"},
         {{QStringLiteral("vireo"), QStringLiteral("-h")}, true, 0, {QStringLiteral("--help")}, {}},
         {{QStringLiteral("vireo"), QStringLiteral("--frobnicate")},
          true,
@@ -66,6 +84,7 @@ TEST(CommandLineTest, HelpVersionAndUnknownOptions)
         if (c.inOutput.empty()) {
             EXPECT_TRUE(answer.output.isEmpty()) << what.toStdString();
         }
+        EXPECT_EQ(answer.file, c.file) << what.toStdString();
     }
     const CommandLineAnswer logged =
         readCommandLine({QStringLiteral("vireo"), QStringLiteral("--log"), QStringLiteral("run.log")}, Texts);

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -108,6 +109,42 @@ TEST_F(DesktopTest, LanguageMenuSwitchesEveryCaptionAtOnceAndIsRemembered)
     EXPECT_EQ(captionOf("GroupBox7"), "ファイルからアップデート");
     EXPECT_EQ(captionOf("Label34"), "ファームウェア Ver");
     EXPECT_EQ(openSettings()->value(setting::Language).toString(), "");
+}
+
+// Until a language is chosen in the menu, each start follows the system's (the test entry point
+// sets a Japanese one); then the choice stands, Japanese included.
+TEST_F(DesktopTest, FirstStartsFollowTheSystemLanguageUntilOneIsChosen)
+{
+    struct SystemLanguage {
+        explicit SystemLanguage(const char *locale) { qputenv("LC_MESSAGES", locale); }
+        ~SystemLanguage() { qputenv("LC_MESSAGES", "ja_JP.UTF-8"); }
+    };
+    QDir().mkpath(userLanguageFolder() + "/de");
+    QFile file(userLanguageFolder() + "/de/language.dat");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("LanguageName,Deutsch\r\nCPSAilronP,P-Verstaerkung,Arial,9,0\r\n");
+    file.close();
+    {
+        SystemLanguage system("en_GB.UTF-8");
+        start();
+        EXPECT_EQ(form->LanguageId, "en");
+        EXPECT_EQ(captionOf("MenuFile"), "&File");
+        EXPECT_FALSE(openSettings()->contains(setting::Language)); // nothing chosen yet
+        form.reset();
+    }
+    {
+        SystemLanguage system("de_DE.UTF-8");
+        start();
+        EXPECT_EQ(form->LanguageId, "de");
+        EXPECT_EQ(captionOf("Label1"), "P-Verstaerkung");
+        // Japanese chosen: it stands under any system language.
+        choose("");
+        form.reset();
+        start();
+        EXPECT_EQ(form->LanguageId, "");
+        EXPECT_EQ(captionOf("MenuFile"), "ファイル(&F)");
+        form.reset();
+    }
 }
 
 TEST_F(DesktopTest, UserLanguageFileInUtf8OverTheDefaultAndAChoiceThatVanished)
@@ -208,25 +245,66 @@ TEST_F(DesktopTest, WindowPositionIsRememberedWhenClosed)
         QGuiApplication::primaryScreen()->availableGeometry().contains(form->frameGeometry().center()));
 }
 
-TEST_F(DesktopTest, WindowLargerThanTheScreenScrollsUnderItsMenu)
+TEST_F(DesktopTest, WindowLargerThanTheScreenKeepsItsHeaderInViewAndScrollsThePages)
 {
     start();
     form->show();
+    QApplication::processEvents(); // the fit once the window is framed
     // The whole window where the screen holds it.
-    EXPECT_EQ(control("ClientScrollArea")->size(), QSize(769, 544));
-    // A screen area smaller than the window (1280x1024 at 2x gives 640x512 less the panels).
+    EXPECT_EQ(control("HeaderArea")->size(), QSize(769, 79));
+    EXPECT_EQ(control("ClientScrollArea")->size(), QSize(769, 465));
+    const QRect connectAsLaidOut = control("ConnectSpeedButton")->geometry();
+    // A screen area smaller than the window (1280x1024 at 2x gives 640x512 less the panels),
+    // scrolled to the far bottom right.
     const QSize room(620, 460);
     form->fitInto(room);
+    QApplication::processEvents();
     EXPECT_EQ(form->size(), room);
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
-    EXPECT_EQ(control("ClientArea")->size(), QSize(769, 544)); // kept whole, scrolled
+    EXPECT_EQ(control("ClientArea")->size(), QSize(769, 465)); // kept whole, scrolled
     EXPECT_TRUE(form->menuBar()->isVisible());
-    // CONNECT, at the far right, can be brought into view.
     auto *scroll = control<QScrollArea>("ClientScrollArea");
-    QWidget *connectButton = control("ConnectSpeedButton");
-    scroll->ensureWidgetVisible(connectButton);
-    const QRect shown(connectButton->mapTo(scroll->viewport(), QPoint(0, 0)), connectButton->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    // CONNECT, the lamps, the version and the kind: whole in the window, right of the logo
+    // (which ends at x 280) and not on one another.
+    QWidget *header = control("HeaderArea");
+    EXPECT_EQ(header->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    std::vector<std::pair<const char *, QRect>> places;
+    for (const char *name : {"Label34", "Label35", "Label83", "LEDOffImage", "ConnectSpeedButton"}) {
+        QWidget *w = control(name);
+        const QRect place(w->mapTo(header, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), QSize(room.width(), header->height())).contains(place)) << name;
+        EXPECT_GE(place.left(), 280) << name;
+        places.emplace_back(name, place);
+    }
+    for (const char *lamp : {"LEDRedImage", "LEDGreenImage"})
+        EXPECT_EQ(control(lamp)->geometry(), control("LEDOffImage")->geometry()) << lamp;
+    const auto isCaption = [](std::string_view name) { return name.starts_with("Label"); };
+    for (const auto &[name, place] : places) {
+        for (const auto &[other, otherPlace] : places) {
+            if (name != other && !(isCaption(name) && isCaption(other))) { // the captions stack
+                EXPECT_FALSE(place.intersects(otherPlace)) << name << " on " << other;
+            }
+        }
+    }
+    // The kind's caption and DISCONNECT show whole.
+    auto *kind = control<QLabel>("Label83");
+    EXPECT_LE(kind->fontMetrics().horizontalAdvance(form->text("KALMKind2")), kind->width());
+    auto *connectButton = control<QAbstractButton>("ConnectSpeedButton");
+    EXPECT_LT(connectButton->fontMetrics().horizontalAdvance(form->text("DisconnectButton")),
+              connectButton->width() - 10);
+    // The page area's far corner is in view.
+    QWidget *client = control("ClientArea");
+    const QPoint corner =
+        client->mapTo(scroll->viewport(), QPoint(client->width() - 1, client->height() - 1));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(corner));
+
+    // Room again: the header as laid out.
+    form->fitInto(QSize(2000, 2000));
+    EXPECT_EQ(control("ConnectSpeedButton")->geometry(), connectAsLaidOut);
 }
 
 TEST_F(DesktopTest, QtsOwnTextsComeFromTheLanguageFile)

@@ -211,7 +211,8 @@ TEST_F(LayoutTest, EntryFieldsStartEmptyTiedToTheirSpinButtons)
 TEST_F(LayoutTest, WindowHasTheFixedClientAreaAndWideTabs)
 {
     start();
-    EXPECT_EQ(control("ClientArea")->size(), QSize(769, 544));
+    EXPECT_EQ(control("HeaderArea")->height(), 79);
+    EXPECT_EQ(control("ClientArea")->size(), QSize(769, 465));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_EQ(control("Image1")->geometry(), QRect(0, 0, 769, 79));
     for (const char *lamp : {"LEDOffImage", "LEDRedImage", "LEDGreenImage"}) {

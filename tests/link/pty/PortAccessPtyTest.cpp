@@ -150,9 +150,10 @@ TEST(PortAccessPty, ANodeTheUserCannotOpenIsToldAsAPermissionProblem)
     EXPECT_EQ(reason, OpenFailure::Permission);
     EXPECT_EQ(failures, (std::vector<PortOpenFailure>{{pty.path(), OpenFailure::Permission}}));
     // Mode 000: joining the owner group would not help, so the advice is the udev rule.
-    const auto advice = adviceForOpenFailures(failures, nodeGroup);
+    const UdevRule rule{"", "/opt/vireo/lib/udev/rules.d/60-vireo.rules"};
+    const auto advice = adviceForOpenFailures(failures, nodeGroup, rule);
     ASSERT_TRUE(advice);
-    EXPECT_EQ(*advice, (OpenFailureAdvice{"PortPermissionMessage", pty.path(), ""}));
+    EXPECT_EQ(*advice, (OpenFailureAdvice{"PortPermissionMessage", pty.path(), "", udevRuleCommand(rule)}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The header strip, the main page control with its pages, and the READ and WRITE buttons
-// that lie over the top right corner of the page area whichever page is shown.
+// The header strip (in HeaderArea, which stays in view), the main page control with its pages and
+// the READ and WRITE buttons that lie over the top right corner of the page area whichever page
+// is shown (in ClientArea, which scrolls when the screen cannot hold it).
 #include "gui/window/layout/Layout.h"
 
 namespace vireo::layout
@@ -17,8 +18,13 @@ std::vector<Control> headerControls()
         {Kind::Image, "LEDRedImage", "", {512, 20, 80, 40}, "", Hidden},
         {Kind::Image, "LEDGreenImage", "", {512, 20, 80, 40}, "", Hidden},
         {Kind::SpeedButton, "ConnectSpeedButton", "", {616, 20, 140, 40}, "CONNECT"},
+    };
+}
 
-        {Kind::PageControl, "PageControl1", "", {0, 79, 769, 465}, "", TabWidth150},
+std::vector<Control> pageAreaControls()
+{
+    return {
+        {Kind::PageControl, "PageControl1", "", {0, 0, 769, 465}, "", TabWidth150},
         {Kind::Page, "TabSheet1", "PageControl1", {}, "LIMITTER SETTING", Hidden},
         {Kind::Page, "TabSheet2", "PageControl1", {}, "CONTROL PARAMETER SETTING"},
         {Kind::Page, "TabSheet3", "PageControl1", {}, "GAIN CONTROL STATUS"},
@@ -31,8 +37,8 @@ std::vector<Control> headerControls()
 std::vector<Control> overlayControls()
 {
     return {
-        {Kind::Button, "ReadButton", "", {594, 120, 80, 26}, "READ"},
-        {Kind::Button, "WriteButton", "", {680, 120, 80, 26}, "WRITE"},
+        {Kind::Button, "ReadButton", "", {594, 41, 80, 26}, "READ"},
+        {Kind::Button, "WriteButton", "", {680, 41, 80, 26}, "WRITE"},
     };
 }
 

@@ -3,6 +3,7 @@
 // place and size in the parent and its built-in caption. The builder turns the rows into
 // widgets; the language file later replaces captions and fonts by object name.
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <initializer_list>
@@ -64,16 +65,22 @@ struct ComboItems {
     std::vector<const char *> items; // UTF-8
 };
 
-// Rows of each part of the window, parents before children.
-std::vector<Control> headerControls();  // header strip, PageControl1 and its pages
-std::vector<Control> overlayControls(); // READ and WRITE, above the pages
+// The window's two areas: the header strip on top (HeaderArea), the pages below (ClientArea).
+inline constexpr QSize HeaderSize(769, 79);
+inline constexpr QSize PageAreaSize(769, 465);
+
+// Rows of each part of the window, parents before children. A parent "" is the area's root:
+// HeaderArea for headerControls, ClientArea for the others.
+std::vector<Control> headerControls();   // the header strip: logo, version, kind, lamps, CONNECT
+std::vector<Control> pageAreaControls(); // PageControl1 and its pages
+std::vector<Control> overlayControls();  // READ and WRITE, above the pages
 std::vector<Control> parameterPageControls();
 std::vector<Control> statusPageControls();
 std::vector<Control> optionPageControls();
 std::vector<Control> updateAndResetPageControls();
 std::vector<ComboItems> comboBoxItems();
 
-// Builds every row under root (the window's central widget; a parent "" means root).
+// Builds every row under root (one of the areas; a parent "" means root).
 // Object names are set exactly as in the rows. Throws std::logic_error on a row whose parent
 // was not built before it.
 void build(QWidget &root, const std::vector<Control> &rows, const std::vector<ComboItems> &items);
