@@ -763,6 +763,32 @@ ROWS += [
     ("ReviewOptionLine", None, "%1：%2 → %3", "%1: %2 -> %3"),
     ("ReviewUnknownValue", None, "不明", "unknown"),
     ("ReviewNothingDiffers", None, "ユニットの設定値と違うところはありません。", "Nothing differs from what the unit holds."),
+    # Added: what a reset and an update change, said before they start.
+    ("RESPresetBlocksLine", None, "このほか、プリセット専用の設定（ユニットから読み出せない値）も書き込みます。",
+     "The preset's own blocks, which cannot be read back from the unit, are written as well."),
+    ("UPDUnitVersionLine", None, "ユニットのファームウェア：%1", "Firmware in the unit: %1"),
+    ("UPDNoFirmwareValue", None, "なし（ローダーのみ）", "none (only the loader runs)"),
+    ("UPDFileVersionLine", None, "ファイルのファームウェア：%1", "Firmware in the file: %1"),
+    ("UPDFileVersionUnknownLine", None, "このファイルにはファームウェアのバージョンが書かれていません。",
+     "The file does not tell which firmware version it holds."),
+    ("UPDOlderLine", None, "注意：ファイルのファームウェアはユニットのものより古いバージョンです。古いバージョンに戻します。",
+     "Note: the file's firmware is OLDER than the unit's. The unit goes back to an earlier version."),
+    ("UPDSameVersionLine", None, "ファイルのファームウェアはユニットのものと同じバージョンです。",
+     "The file holds the same version the unit runs."),
+    # Added: the read-back after a write.
+    ("WriteVerifiedLine", None, "書き込んだ値をユニットから読み直し、すべて書き込んだとおりであることを確認しました。",
+     "Written and verified: read back from the unit, every value is as written."),
+    ("WriteNotVerifiedMessage", None, "ユニットは書き込みを受け付けましたが、読み直した値が書き込んだ値と一致しません。",
+     "The unit took the write, but reading it back does not show every value as written."),
+    ("WriteUnreadRecords", None, "書き込みは受け付けられましたが、読み直せなかった設定:",
+     "Taken by the unit, but could not be read back:"),
+    ("WriteDiffersRecords", None, "書き込んだとおりになっていない設定（設定値の列はユニットの実際の値です）:",
+     "Not held as written (the unit column shows what the unit holds):"),
+    ("RESResetConfirmedLine", None, "ユニットはリセットを受け付けました。", "The unit confirmed the reset."),
+    ("RESPresetConfirmedLine", None, "ユニットはプリセットの設定値をすべて受け付けました。",
+     "The unit took every value of the preset."),
+    ("WriteUnknownRecords", None, "書き込まれたかどうかわからない設定（ユニットに書き込まれている可能性があります）:",
+     "Not known whether written (the unit may hold them):"),
 ]
 
 

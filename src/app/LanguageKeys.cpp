@@ -502,6 +502,20 @@ constexpr LanguageKey Keys[] = {
     S("ReviewOptionLine"),
     S("ReviewUnknownValue"),
     S("ReviewNothingDiffers"),
+    S("RESPresetBlocksLine"),
+    S("UPDUnitVersionLine"),
+    S("UPDNoFirmwareValue"),
+    S("UPDFileVersionLine"),
+    S("UPDFileVersionUnknownLine"),
+    S("UPDOlderLine"),
+    S("UPDSameVersionLine"),
+    S("WriteVerifiedLine"),
+    S("WriteNotVerifiedMessage"),
+    S("WriteUnreadRecords"),
+    S("WriteDiffersRecords"),
+    S("WriteUnknownRecords"),
+    S("RESResetConfirmedLine"),
+    S("RESPresetConfirmedLine"),
 };
 
 constexpr char lower(char c)

@@ -505,6 +505,7 @@ private:
     // kept for the document at the end).
     void showReview(const std::vector<ValueChange> &changes)
     {
+        s().cliDialogs.reviewPrinted = true; // the confirmation does not list it again
         if (o_.json) {
             json_ << "\"changes\":[";
             for (std::size_t i = 0; i < changes.size(); ++i)
@@ -530,43 +531,22 @@ private:
             p_.out << "{" << json_.str() << "}\n";
     }
 
-    // WRITE as the window runs it (its question answered by --yes or on the terminal), then the
-    // read-back: what the unit holds now, record by record, against what was sent.
+    // WRITE as the window runs it: its question answered by --yes or on the terminal, the
+    // records read back after the write, the end box on stderr.
     int writeAndVerify()
     {
-        runWriteFlow(s());
-        if (s().cliDialogs.declined || s().cliDialogs.errorShown) {
-            endJson();
-            return ExitFailed;
-        }
-        const ParameterSet sent = s().work;
-        runReadFlow(s(), false);
-        if (s().cliDialogs.errorShown) {
-            endJson();
-            return ExitFailed;
-        }
-        std::vector<RecordRef> differing;
-        for (const RecordRef &r : mainWriteRecords()) {
-            if (!groupInUnit(r.group, r.k, s().unitProfile()))
-                continue;
-            const bool same = r.group == Selector::C ? sent.common == s().work.common
-                                                     : sent.axis(r.group, r.k) == s().work.axis(r.group, r.k);
-            if (!same)
-                differing.push_back(r);
-        }
+        const WriteReport report = runWriteFlow(s());
         if (o_.json) {
-            json_ << ",\"differing\":[";
-            for (std::size_t i = 0; i < differing.size(); ++i)
-                json_ << (i ? "," : "") << jsonString(recordList(textOf(), {&differing[i], 1}));
-            json_ << "]";
+            if (!s().cliDialogs.declined) {
+                const std::vector<RecordRef> unconfirmed = report.unconfirmed();
+                json_ << ",\"differing\":[";
+                for (std::size_t i = 0; i < unconfirmed.size(); ++i)
+                    json_ << (i ? "," : "") << jsonString(recordList(textOf(), {&unconfirmed[i], 1}));
+                json_ << "]";
+            }
             endJson();
         }
-        if (!differing.empty()) {
-            say(text("CliWriteDiffersMessage") + "\n" + recordList(textOf(), differing));
-            return ExitFailed;
-        }
-        say(text("CliWriteVerifiedMessage"));
-        return ExitOk;
+        return report.verified() ? ExitOk : ExitFailed;
     }
 
     int write()

@@ -37,8 +37,11 @@ bool saysYes(const std::string &answer)
 
 } // namespace
 
-MsgButton CliDialogs::message(const MessageRequest &request)
+MsgButton CliDialogs::message(const MessageRequest &box)
 {
+    MessageRequest request = box;
+    // The review on stdout stands for the box's text and list; the question follows it.
+    request.text = reviewPrinted && !box.after.empty() ? box.after : box.fullText();
     shownKeys.insert(request.key);
     const bool question = (request.buttons & (Yes | Cancel)) != 0;
     if (!question) {
@@ -102,6 +105,19 @@ bool CliSession::readGroup(Selector group, ModeSet k)
     const auto m = static_cast<std::size_t>(k);
     axisWritesBackAsRead[a][m] = asRead(axisToUnit(group, work.axes[a][m]).words.data());
     return read;
+}
+
+void CliSession::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
+{
+    if (group == Selector::C) {
+        curCommon = values.common;
+        curCommonKnown = true;
+    } else if (isAxis(group)) {
+        const auto a = static_cast<std::size_t>(axisIndex(group));
+        const auto m = static_cast<std::size_t>(k);
+        cur[a][m] = values.axis(group, k);
+        curKnown[a][m] = true;
+    }
 }
 
 bool CliSession::writeGroup(Selector group, ModeSet k)

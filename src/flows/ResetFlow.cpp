@@ -3,9 +3,13 @@
 #include "common/Text.h"
 #include "files/FileNames.h"
 #include "files/Preset.h"
+#include "flows/VerifiedWrite.h"
+#include "params/BlockTransfer.h"
+#include "params/ChangeReview.h"
 #include "params/SendCheck.h"
 #include "seams/ConversionError.h"
 
+#include <optional>
 #include <vector>
 
 namespace vireo
@@ -20,19 +24,9 @@ MessageRequest languageBox(ResetFlowHost &host, MsgIcon icon, const char *key, u
     return {icon, key, host.text(key), buttons, focused};
 }
 
-// The reset confirmation, led by what the reset will put into the unit: the chosen preset by
-// the selector's item text, or the factory settings.
-MessageRequest resetConfirmation(ResetFlowHost &host, int heli, const std::string &presetName)
-{
-    MessageRequest box = languageBox(host, MsgIcon::Warning, "RESCautionMessage", Ok | Cancel, Cancel);
-    const std::string what = heli > 0 ? fillIn(host.text("RESPresetConfirmLine"), {presetName})
-                                      : host.text("RESFactoryConfirmLine");
-    box.text = what + "\n" + box.text;
-    return box;
-}
-
 // The box of a reset that did not complete: what went wrong and what the unit now holds.
-MessageRequest resetFailureBox(ResetFlowHost &host, const ResetResult &result)
+MessageRequest resetFailureBox(ResetFlowHost &host, const ResetResult &result, bool preset,
+                               const WriteReport *report)
 {
     const TextOf text = [&host](std::string_view key) { return host.text(key); };
     switch (result.outcome) {
@@ -41,27 +35,78 @@ MessageRequest resetFailureBox(ResetFlowHost &host, const ResetResult &result)
                 text("SafeResetRefusedMessage") + "\n\n" + refusalText(text, result.refusal), Ok, Ok};
     case ResetOutcome::ResetFailed:
         return languageBox(host, MsgIcon::Error, "SafeResetFailedMessage", Ok, Ok);
-    case ResetOutcome::WriteFailed: {
-        const std::vector<RecordRef> all = presetWriteRecords();
-        const UnitProfile unit = host.unitProfile();
-        std::vector<RecordRef> written, notWritten;
-        bool reached = true;
-        for (const RecordRef &r : all) {
-            if (r == *result.failedWrite)
-                reached = false;
-            if (groupInUnit(r.group, r.k, unit))
-                (reached ? written : notWritten).push_back(r);
+    case ResetOutcome::WriteFailed:
+        return {MsgIcon::Error, "SafeResetWriteFailedMessage",
+                text("SafeResetWriteFailedMessage") + "\n\n" + reportLines(text, *report), Ok, Ok};
+    default: {
+        // The read-back after the reset: what came back is shown, the rest is unknown; the
+        // unit did confirm the reset itself.
+        MessageRequest box = languageBox(host, MsgIcon::Error, "SafeResetReadErrorMessage", Ok, Ok);
+        box.text = text(preset ? "RESPresetConfirmedLine" : "RESResetConfirmedLine") + "\n" + box.text;
+        return box;
+    }
+    }
+}
+
+RecordIo linkIo(ResetFlowHost &host, const ParameterSet &values)
+{
+    RecordIo io;
+    io.values = [&values]() -> const ParameterSet & { return values; };
+    io.write = [&host](const RecordRef &r) {
+        return writeGroup(host.link(), host.unitProfile(), r.group, r.k, host.workValues());
+    };
+    io.readBack = [&host](const RecordRef &r, ParameterSet &found, std::vector<std::int16_t> &words) {
+        return readGroup(host.link(), host.unitProfile(), r.group, r.k, found, &words);
+    };
+    io.lost = [&host] { return host.link().lost(); };
+    return io;
+}
+
+// After a preset write that stopped: the unit copy takes what the read-back found, the preset
+// records the unit does not hold as sent are the preset's again, unknown ones are forgotten.
+void applyReport(ResetFlowHost &host, const WriteReport &report)
+{
+    for (const RecordReport &rr : report.records) {
+        const RecordRef &r = rr.record;
+        Origin &origin = host.workValues().origins.of(r.group, r.k);
+        switch (rr.fate) {
+        case RecordFate::Verified:
+        case RecordFate::Acknowledged:
+            origin = Origin::Unit;
+            if (readable(r.group))
+                host.setUnitCopy(r.group, r.k, rr.fate == RecordFate::Verified ? report.found : report.sent);
+            break;
+        case RecordFate::Differs:
+            origin = Origin::Preset;
+            host.setUnitCopy(r.group, r.k, report.found);
+            break;
+        case RecordFate::NotWritten:
+            if (report.found.origins.known(r.group, r.k)) {
+                origin = Origin::Preset;
+                host.setUnitCopy(r.group, r.k, report.found);
+            }
+            break;
+        case RecordFate::Unknown:
+            origin = Origin::Preset;
+            if (readable(r.group))
+                host.forgetUnitCopy(r.group, r.k);
+            break;
         }
-        std::string shown = text("SafeResetWriteFailedMessage");
-        if (!written.empty())
-            shown += "\n\n" + text("SafeWrittenRecords") + "\n" + recordList(text, written);
-        shown += "\n\n" + text("SafeNotWrittenRecords") + "\n" + recordList(text, notWritten);
-        return {MsgIcon::Error, "SafeResetWriteFailedMessage", shown, Ok, Ok};
     }
-    default:
-        // The read-back after the reset: what came back is shown, the rest is unknown.
-        return languageBox(host, MsgIcon::Error, "SafeResetReadErrorMessage", Ok, Ok);
+}
+
+// A preset read back after the reset, compared with what was sent: the records that differ.
+std::vector<RecordRef> notHeldAsSent(ResetFlowHost &host, const LinkResetTarget &target,
+                                     const ParameterSet &sent)
+{
+    std::vector<RecordRef> differing;
+    for (const auto &[read, words] : target.readWords) {
+        const RecordRef written = read.group == Selector::C ? RecordRef{Selector::C, 1} : read;
+        if (groupInUnit(read.group, read.k, host.unitProfile()) &&
+            words != wireWords(host.unitProfile(), read.group, read.k, sent))
+            differing.push_back(written);
     }
+    return differing;
 }
 
 ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backupNote)
@@ -69,6 +114,7 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
     LinkResetTarget target(host.link(), host.unitProfile(), host.workValues(), host.clock());
     target.onStep = [&host](int n) { host.stepProgress(n); };
     target.onClose = [&host] { host.closeProgress(); };
+    const ParameterSet sent = host.workValues(); // the preset, as the writes send it
     ResetResult result;
     try {
         result = runResetSequence(target, preset);
@@ -84,8 +130,16 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
         host.closeProgress();
         // What the unit holds as far as its answers tell: records it did not give are unknown.
         host.takeUnitCopy();
+        std::optional<WriteReport> report;
+        if (result.outcome == ResetOutcome::WriteFailed) {
+            // The record whose answer did not come may be stored: read back what was sent.
+            const std::vector<RecordRef> records = presetWriteRecords();
+            report =
+                verifyWritten(linkIo(host, sent), records, &*result.failedWrite, sent, host.unitProfile());
+            applyReport(host, *report);
+        }
         host.showParameters();
-        MessageRequest box = resetFailureBox(host, result);
+        MessageRequest box = resetFailureBox(host, result, preset, report ? &*report : nullptr);
         box.text += backupNote; // where the unit's values went before the reset
         host.dialogs().message(box);
         return ResetFlowEnd::Failed;
@@ -94,7 +148,18 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
     host.applyAxisMode();
     host.takeUnitCopy();
     host.showParameters();
+    const std::vector<RecordRef> differing =
+        preset ? notHeldAsSent(host, target, sent) : std::vector<RecordRef>{};
+    if (!differing.empty()) {
+        const TextOf text = [&host](std::string_view key) { return host.text(key); };
+        MessageRequest box = languageBox(host, MsgIcon::Error, "WriteNotVerifiedMessage", Ok, Ok);
+        box.text += "\n\n" + text("WriteDiffersRecords") + "\n" + recordList(text, differing) + backupNote;
+        host.dialogs().message(box);
+        return ResetFlowEnd::Failed;
+    }
     MessageRequest complete = languageBox(host, MsgIcon::Information, "RESCompleteMessage", Ok, Ok);
+    if (preset)
+        complete.text += "\n" + host.text("WriteVerifiedLine");
     complete.text += backupNote;
     host.dialogs().message(complete);
     return ResetFlowEnd::Completed;
@@ -125,6 +190,28 @@ ResetFlowEnd resetSteps(ResetFlowHost &host, int heli, const std::string &preset
 }
 
 } // namespace
+
+MessageRequest resetConfirmation(ResetFlowHost &host, int heli, const std::string &presetName)
+{
+    MessageRequest box = languageBox(host, MsgIcon::Warning, "RESCautionMessage", Ok | Cancel, Cancel);
+    box.after = box.text;
+    if (heli <= 0) {
+        box.text = host.text("RESFactoryConfirmLine");
+        return box;
+    }
+    box.text = fillIn(host.text("RESPresetConfirmLine"), {presetName});
+    // What the preset would set, read into a copy: nothing changes before the user agrees.
+    ParameterSet preset = host.workValues();
+    if (loadPreset(heli - 1, host.presetDir(), host.unitProfile().firmware, preset) != PresetStatus::Loaded)
+        return box; // the flow says so after the question
+    const TextOf text = [&host](std::string_view key) { return host.text(key); };
+    const std::vector<ValueChange> changes = changesToUnit(host.unitValues(), preset, host.unitProfile());
+    box.text += "\n" + (changes.empty() ? host.text("ReviewNothingDiffers") : host.text("ReviewHeading"));
+    if (!changes.empty())
+        box.list = reviewLines(text, changes);
+    box.after = host.text("RESPresetBlocksLine") + "\n" + box.after;
+    return box;
+}
 
 ResetFlowEnd runResetFlow(ResetFlowHost &host, int heli, const std::string &presetName)
 {

@@ -5,6 +5,19 @@
 namespace vireo
 {
 
+ParameterSet unitCopyValues(const AxisRecordTable &axes, const RecordKnown &axesKnown,
+                            const CommonBlock &common, bool commonKnown)
+{
+    ParameterSet unit;
+    unit.axes = axes;
+    unit.common = common;
+    for (std::size_t a = 0; a < AxisCount; ++a)
+        for (std::size_t k = 0; k < ModeSetCount; ++k)
+            unit.origins.axes[a][k] = axesKnown[a][k] ? Origin::Unit : Origin::Unknown;
+    unit.origins.common = commonKnown ? Origin::Unit : Origin::Unknown;
+    return unit;
+}
+
 std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const ParameterSet &work,
                                        const UnitProfile &profile)
 {

@@ -23,6 +23,12 @@ struct ValueChange {
     bool operator==(const ValueChange &) const = default;
 };
 
+// The unit's values as the program last read them from or wrote them to the unit, as a
+// parameter set: the gain records and the option block each with origin Unit where known and
+// Unknown elsewhere (the preset blocks are never read and stay Unknown).
+ParameterSet unitCopyValues(const AxisRecordTable &axes, const RecordKnown &axesKnown,
+                            const CommonBlock &common, bool commonKnown);
+
 // Every value a write of work would send to this unit that differs from what unit holds (or
 // whose value in the unit is not known): the records of a WRITE that the unit has and whose
 // working values are known, every word of them, hidden ones included; the gains first (axis,

@@ -4,6 +4,7 @@
 #include "cli/CliSession.h"
 #include "common/Text.h"
 #include "files/FileNames.h"
+#include "firmware/FirmwarePacker.h"
 #include "firmware/FirmwareTransfer.h"
 
 #include "SimulatedPort.h"
@@ -116,7 +117,7 @@ TEST(CliCore, Invocations)
         {{"set", "AIL.MODE0.P=75", "--yes"},
          ExitOk,
          review + "  Aileron, MODE0, P gain: 60 -> 75\n",
-         "Read back: the unit holds the values written.",
+         "Written and verified: read back from the unit, every value is as written.",
          [](UnitStore &s) { s.axes[0][0][0] = 75; },
          {"WROM A 0 004B 0028 0014 0014 001E 0001 0000 0000 00D9 00B0 011E\r\n",
           "WROM A 1 0046 002D 0019 0019 001E 0001 0000 0000 00D9 00B0 011E\r\n",
@@ -208,8 +209,20 @@ TEST(CliCore, WriteConfirmation)
     const Case cases[] = {
         {"no terminal", false, {}, false, ExitFailed, false, "Not confirmed: nothing was sent"},
         {"answered no", true, {"n"}, false, ExitFailed, false, "Go on? [y/N]"},
-        {"answered yes", true, {"y"}, false, ExitOk, true, "Read back: the unit holds the values written."},
-        {"--yes", false, {}, true, ExitOk, true, "Read back: the unit holds the values written."},
+        {"answered yes",
+         true,
+         {"y"},
+         false,
+         ExitOk,
+         true,
+         "Written and verified: read back from the unit, every value is as written."},
+        {"--yes",
+         false,
+         {},
+         true,
+         ExitOk,
+         true,
+         "Written and verified: read back from the unit, every value is as written."},
     };
     for (const Case &c : cases) {
         Cli cli;
@@ -255,6 +268,37 @@ TEST(CliCore, UpdateConfirmationNamesASlowLatencyTimer)
         else
             EXPECT_EQ(err.find("latency timer"), std::string::npos) << err;
     }
+}
+
+// The question before an update names the firmware in the unit and the file's, and says
+// plainly when the file's is older.
+TEST(CliCore, UpdateConfirmationComparesTheFirmwares)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vireo-cli-core-update";
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char *version;
+        const char *says;
+    } cases[] = {
+        {" 0.4.9", "Note: the file's firmware is OLDER than the unit's."},
+        {" 0.5.0", "The file holds the same version the unit runs."},
+        {" 0.6.0", "Firmware in the file: 0.6.0\nThe firmware file"},
+    };
+    for (const auto &c : cases) {
+        FirmwarePackage package;
+        package.kind = UnitKind::Kind2;
+        package.version = c.version;
+        package.flags = FirmwarePackage::onlyBlocksSent({0, LastFirmwareBlock});
+        const std::string image = (dir / "image.dat").string();
+        ASSERT_TRUE(writeFirmwareFile(image, *packFirmware(package)));
+        Cli cli;
+        EXPECT_EQ(cli.run({"--lang", "en", "update", image}), ExitFailed); // not confirmed
+        EXPECT_FALSE(cli.sent("UPDATE"));
+        const std::string err = cli.err.str();
+        EXPECT_NE(err.find("Firmware in the unit: 0.5.0\n"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // The estimate behind it: three replies a block, each held for the latency, plus line time.

@@ -60,6 +60,12 @@ public:
     void takeUnitCopy() override { c_.window_.takeUnitCopy(); }
     void showParameters() override { c_.window_.showParameters(); }
     void endOfMainFlow() override { c_.window_.endOfMainFlow(); }
+    ParameterSet unitValues() override { return c_.window_.unitValues(); }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        c_.window_.setUnitCopy(group, k, values);
+    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { c_.window_.forgetUnitCopy(group, k); }
 
 private:
     FilesController &c_;

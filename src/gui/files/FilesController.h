@@ -38,6 +38,11 @@ public:
     virtual void applyAxisMode() = 0;
     virtual void takeUnitCopy() = 0;
     virtual void endOfMainFlow() = 0;
+    // The unit's values as last read from or written to it (review of a preset reset).
+    virtual ParameterSet unitValues() const = 0;
+    // The unit copy of one record after a read-back (see ParameterController).
+    virtual void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) = 0;
+    virtual void forgetUnitCopy(Selector group, ModeSet k) = 0;
 
 protected:
     FilesWindow() = default;

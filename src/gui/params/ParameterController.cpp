@@ -7,6 +7,7 @@
 #include "gui/window/WindowText.h"
 #include "link/SerialLink.h"
 #include "params/BlockTransfer.h"
+#include "params/ChangeReview.h"
 #include "widgets/TProgressForm.h"
 
 #include <QProgressBar>
@@ -52,13 +53,24 @@ public:
 
     void applyAxisMode() override { c_.applyAxisMode(); }
     void takeUnitCopy() override { c_.takeUnitCopy(); }
-    void forgetUnitCopy(Selector group, ModeSet k) override
-    {
-        c_.CurKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
-    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { c_.forgetUnitCopy(group, k); }
     void showParameters() override { c_.showParameters(); }
     void showDefaults() override { c_.showDefaults(); }
     void endOfMainFlow() override { c_.endOfMainFlow(); }
+
+    ParameterSet unitValues() override { return c_.unitValues(); }
+    MsgButton showRequest(const MessageRequest &request) override
+    {
+        return c_.shell_.dialogs().message(request);
+    }
+    bool readBack(Selector group, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        return vireo::readGroup(c_.window_.unitLink(), c_.window_.unitProfile(), group, k, found, &words);
+    }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        c_.setUnitCopy(group, k, values);
+    }
 
 private:
     ParameterController &c_;
@@ -77,6 +89,33 @@ bool ParameterController::writeGroup(Selector group, ModeSet k)
 void ParameterController::forgetUnitValues()
 {
     vireo::forgetUnitValues(WorkValues, CurKnown, DefKnown);
+    CurCommonKnown = false;
+}
+
+void ParameterController::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
+{
+    if (group == Selector::C) {
+        CurCommon = values.common;
+        CurCommonKnown = true;
+    } else if (isAxis(group)) {
+        const auto a = static_cast<std::size_t>(axisIndex(group));
+        const auto m = static_cast<std::size_t>(k);
+        CurValues[a][m] = values.axis(group, k);
+        CurKnown[a][m] = true;
+    }
+}
+
+void ParameterController::forgetUnitCopy(Selector group, ModeSet k)
+{
+    if (group == Selector::C)
+        CurCommonKnown = false;
+    else if (isAxis(group))
+        CurKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
+}
+
+ParameterSet ParameterController::unitValues() const
+{
+    return unitCopyValues(CurValues, CurKnown, CurCommon, CurCommonKnown);
 }
 
 void ParameterController::readFlow(bool ask)
@@ -100,6 +139,7 @@ void ParameterController::writeCommonFlow()
 void ParameterController::takeUnitCopy()
 {
     vireo::takeUnitCopy(WorkValues, CurValues, CurKnown);
+    vireo::takeUnitCopy(WorkValues, CurCommon, CurCommonKnown);
 }
 
 void ParameterController::waitWithEvents(int ms)

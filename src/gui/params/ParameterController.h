@@ -86,12 +86,14 @@ public:
     // Once the layout exists.
     void attachView() { view_ = ParameterControls::find(shell_); }
 
-    ParameterSet WorkValues;                    // what the controls show and change and what a write sends
-    CurValuesType CurValues{};                  // gain records as last read from or written to the unit
-    DefValuesType DefValues{};                  // the unit's standard values
-    RecordKnown CurKnown{};                     // which records of CurValues the unit gave on this connection
-    RecordKnown DefKnown{};                     // which records of DefValues the unit gave on this connection
-    std::int16_t AppliedAxisMode = 0;           // the axis mode the unit works with, as far as known
+    ParameterSet WorkValues;          // what the controls show and change and what a write sends
+    CurValuesType CurValues{};        // gain records as last read from or written to the unit
+    DefValuesType DefValues{};        // the unit's standard values
+    RecordKnown CurKnown{};           // which records of CurValues the unit gave on this connection
+    RecordKnown DefKnown{};           // which records of DefValues the unit gave on this connection
+    CommonBlock CurCommon{};          // the option block as last read from or written to the unit
+    bool CurCommonKnown = false;      // whether CurCommon holds what the unit gave on this connection
+    std::int16_t AppliedAxisMode = 0; // the axis mode the unit works with, as far as known
     TProgressForm *WriteProgressForm = nullptr; // parameter writing; the window creates it
 
     // Block transfers on WorkValues (see params/BlockTransfer.h). They return false
@@ -103,6 +105,13 @@ public:
     void writeFlow();        // WRITE
     void writeCommonFlow();  // the pirouette gain Set button: common block only
     void takeUnitCopy();     // records the unit gave or acknowledged from WorkValues into CurValues
+    // The unit copy (gain records and option block) as a parameter set: what a write changes
+    // is reviewed against it.
+    ParameterSet unitValues() const;
+    // The unit copy of one record (gains or options) becomes what values hold for it.
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values);
+    // Nothing of the record passes for the unit's any longer (a write that got no answer).
+    void forgetUnitCopy(Selector group, ModeSet k);
     // Nothing the window holds passes for the unit's values any longer (a new connection, a
     // reset or a firmware update changes what the unit holds).
     void forgetUnitValues();

@@ -129,6 +129,8 @@ public:
     DefValuesType &DefValues = parameterController_.DefValues;
     RecordKnown &CurKnown = parameterController_.CurKnown;
     RecordKnown &DefKnown = parameterController_.DefKnown;
+    CommonBlock &CurCommon = parameterController_.CurCommon;
+    bool &CurCommonKnown = parameterController_.CurCommonKnown;
     std::int16_t &AppliedAxisMode = parameterController_.AppliedAxisMode;
     TProgressForm *&WriteProgressForm = parameterController_.WriteProgressForm; // parameter writing
 
@@ -142,6 +144,12 @@ public:
     void writeFlow() { parameterController_.writeFlow(); }
     void writeCommonFlow() override { parameterController_.writeCommonFlow(); }
     void takeUnitCopy() { parameterController_.takeUnitCopy(); }
+    ParameterSet unitValues() const override { return parameterController_.unitValues(); }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        parameterController_.setUnitCopy(group, k, values);
+    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { parameterController_.forgetUnitCopy(group, k); }
     void forgetUnitValues() { parameterController_.forgetUnitValues(); }
     void waitWithEvents(int ms) { parameterController_.waitWithEvents(ms); }
     void endOfMainFlow() { parameterController_.endOfMainFlow(); }

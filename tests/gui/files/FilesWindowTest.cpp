@@ -276,9 +276,11 @@ TEST_F(FilesWindow, ResetThatCannotGoOnSendsNothingMoreAndRestoresTheWindow)
             EXPECT_EQ(form->WorkValues, before);
         }
         if (c.trouble == Trouble::UnitSilent) {
-            // The error, then where the unit's values were saved before the reset.
+            // That the unit took the reset, the error, then where the unit's values were saved
+            // before the reset.
+            const std::string took = form->text(QStringLiteral("RESResetConfirmedLine")).toStdString();
             const std::string said = form->text(QStringLiteral("SafeResetReadErrorMessage")).toStdString();
-            EXPECT_EQ(shown.back().text.substr(0, said.size()), said);
+            EXPECT_EQ(shown.back().text.substr(0, took.size() + 1 + said.size()), took + "\n" + said);
             EXPECT_NE(shown.back().text.find("/vireo/backups/backup_"), std::string::npos);
         }
         if (c.trouble == Trouble::Cancelled) {
@@ -292,8 +294,10 @@ TEST_F(FilesWindow, ResetThatCannotGoOnSendsNothingMoreAndRestoresTheWindow)
                                      ->itemText(c.heli)
                                      .toStdString()})
                        : form->text(QStringLiteral("RESFactoryConfirmLine")).toStdString();
-        EXPECT_EQ(confirmation.text,
-                  lead + "\n" + form->text(QStringLiteral("RESCautionMessage")).toStdString());
+        // A preset whose files load also lists what it changes in the unit; the question ends it.
+        EXPECT_EQ(confirmation.text.substr(0, lead.size()), lead);
+        EXPECT_TRUE(
+            confirmation.after.ends_with(form->text(QStringLiteral("RESCautionMessage")).toStdString()));
     }
 }
 
