@@ -71,6 +71,11 @@ public:
         return ok(vireo::readGroup(link_, unit_, g, k, found, &words));
     }
     void setUnitCopy(Selector, ModeSet, const ParameterSet &) override {}
+    bool writeGroupFrom(Selector g, ModeSet k, ParameterSet &values) override
+    {
+        return ok(vireo::writeGroup(link_, unit_, g, k, values));
+    }
+    bool backupBeforeWrite(std::string &) override { return true; }
 
     bool failed = false;
 

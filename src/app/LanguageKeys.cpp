@@ -514,6 +514,13 @@ constexpr LanguageKey Keys[] = {
     S("WriteUnreadRecords"),
     S("WriteDiffersRecords"),
     S("WriteUnknownRecords"),
+    S("WriteFinishButton"),
+    S("WritePutBackButton"),
+    S("WriteRecoveryLine"),
+    S("WritePutBackLine"),
+    S("PutBackFailedMessage"),
+    S("PutBackCompleteMessage"),
+    S("RESPresetBlocksStayLine"),
     S("RESResetConfirmedLine"),
     S("RESPresetConfirmedLine"),
 };

@@ -162,10 +162,11 @@ void CliSession::transferProgress(int, std::size_t block, std::size_t total)
     platform.err.flush();
 }
 
-bool CliSession::backupBeforeOverwrite(std::string &note)
+bool CliSession::backup(std::string &note, BackupReason reason)
 {
     const TextOf textOf = [this](std::string_view key) { return texts.text(key); };
-    return vireo::backupBeforeOverwrite(cliDialogs, textOf, work, unitProfile(), platform.folders, note);
+    return vireo::backupBeforeOverwrite(cliDialogs, textOf, unitValues(), unitProfile(), platform.folders,
+                                        note, reason);
 }
 
 void CliSession::reportLinkLost()

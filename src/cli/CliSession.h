@@ -4,6 +4,7 @@
 // --yes or typed), its progress is a line on stderr, and it shows nothing else.
 #include "cli/Cli.h"
 #include "cli/CliTexts.h"
+#include "files/Backup.h"
 #include "flows/ConnectFlow.h"
 #include "flows/ParameterFlows.h"
 #include "flows/ResetFlow.h"
@@ -148,6 +149,12 @@ public:
         return vireo::readGroup(serialLink, unitProfile(), group, k, found, &words);
     }
     void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override;
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(serialLink, unitProfile(), group, k, values);
+    }
+    bool backupBeforeWrite(std::string &note) override { return backup(note, BackupReason::Write); }
+    bool backup(std::string &note, BackupReason reason);
 
     // ---- ConnectFlowHost ----
     PortLister &ports() override { return portLister; }
@@ -163,7 +170,10 @@ public:
     std::filesystem::path presetDir() override { return platform.programDir; }
 
     // ---- ResetFlowHost and UpdateFlowHost: into platform.folders.backups ----
-    bool backupBeforeOverwrite(std::string &note) override;
+    bool backupBeforeOverwrite(std::string &note) override
+    {
+        return backup(note, updating ? BackupReason::Update : BackupReason::Reset);
+    }
 
     // ---- UpdateFlowHost ----
     UnitKind unitKind() override { return kind; }

@@ -47,22 +47,6 @@ MsgButton refuse(ParameterFlowHost &host, const SendCheck &check)
     return host.showMessage(d, host.text(d.key) + "\n\n" + refusalText(text, check));
 }
 
-bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r)
-{
-    switch (r.group) {
-    case Selector::C:
-        return a.common == b.common;
-    case Selector::Z:
-        return a.z == b.z;
-    case Selector::G:
-        return a.g == b.g;
-    case Selector::J:
-        return a.j == b.j;
-    default:
-        return a.axis(r.group, r.k) == b.axis(r.group, r.k);
-    }
-}
-
 // The writes and read-backs of a flow on the host's working values.
 RecordIo workIo(ParameterFlowHost &host)
 {
@@ -76,73 +60,81 @@ RecordIo workIo(ParameterFlowHost &host)
     return io;
 }
 
-// The unit copy takes what the read-back found; the working values keep what the user set,
-// and a record the unit does not hold as it is in them no longer passes for the unit's.
+// The unit copy takes what the read-back found; a working record is the unit's where the unit
+// holds it as it is, and otherwise keeps where it came from (the unit's own becomes the user's,
+// since it no longer is what the unit holds).
 void applyReport(ParameterFlowHost &host, const WriteReport &report, const RecordOrigins &before)
 {
     ParameterSet &work = host.workValues();
     for (const RecordReport &rr : report.records) {
         const RecordRef &r = rr.record;
-        const Origin was = before.of(r.group, r.k);
-        const Origin notTheUnits = was == Origin::Unit ? Origin::User : was;
-        // A value changed while the write ran is the user's, whatever the unit holds.
-        const bool unchanged = sameRecord(work, report.sent, r) || rr.fate == RecordFate::NotWritten;
-        Origin settled = was;
+        const ParameterSet *holds = nullptr; // what the unit holds now, where that is known
         switch (rr.fate) {
         case RecordFate::Verified:
-            host.setUnitCopy(r.group, r.k, report.found);
-            settled = Origin::Unit;
-            break;
-        case RecordFate::Acknowledged:
-            host.setUnitCopy(r.group, r.k, report.sent);
-            settled = Origin::Unit;
-            break;
         case RecordFate::Differs:
-            host.setUnitCopy(r.group, r.k, report.found);
-            settled = notTheUnits;
+            holds = &report.found;
             break;
         case RecordFate::NotWritten:
-            if (report.found.origins.known(r.group, r.k)) { // sent, and the unit kept what it had
-                host.setUnitCopy(r.group, r.k, report.found);
-                settled = notTheUnits;
-            }
+            if (!report.found.origins.known(r.group, r.k))
+                continue; // never sent: nothing changed
+            holds = &report.found;
+            break;
+        case RecordFate::Acknowledged:
+            holds = &report.sent;
             break;
         case RecordFate::Unknown:
-            host.forgetUnitCopy(r.group, r.k);
-            settled = notTheUnits;
             break;
         }
-        if (unchanged)
-            work.origins.of(r.group, r.k) = settled;
+        if (holds)
+            host.setUnitCopy(r.group, r.k, *holds);
+        else
+            host.forgetUnitCopy(r.group, r.k);
+        // A verified record went out as it is sent; its value read back may be written otherwise
+        // by the unit's units (a CTL of 0 reads back as 1).
+        const ParameterSet *same = rr.fate == RecordFate::Verified ? &report.sent : holds;
+        const Origin was = before.of(r.group, r.k);
+        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit
+                                        : was == Origin::Unit              ? Origin::User
+                                                                           : was;
     }
 }
 
-// The end box of a write: verified, or what happened to each record.
-void reportWrite(ParameterFlowHost &host, const WriteReport &report, const FlowDialog &complete)
+// The end box of a write that went through: complete, verified, and where the backup went.
+void reportComplete(ParameterFlowHost &host, const FlowDialog &complete, const std::string &note)
+{
+    host.showMessage(complete, host.text(complete.key) + "\n" + host.text("WriteVerifiedLine") + note);
+}
+
+// The box of a write that did not go through whole, with what the user may do about it.
+MsgButton reportTrouble(ParameterFlowHost &host, const WriteReport &report, bool putBack, unsigned buttons,
+                        const std::string &note)
 {
     const TextOf text = [&host](std::string_view key) { return host.text(key); };
-    if (report.verified()) {
-        host.showMessage(complete, host.text(complete.key) + "\n" + host.text("WriteVerifiedLine"));
-        return;
-    }
     const bool lost = host.linkLost();
     const FlowDialog &d = flowDialog(lost             ? FlowMessage::LinkLost
                                      : report.stopped ? FlowMessage::WriteError
                                                       : FlowMessage::WriteNotVerified);
-    std::string shown = host.text(d.key);
+    MessageRequest box{d.icon, std::string(d.key), host.text(putBack ? "PutBackFailedMessage" : d.key),
+                       buttons, Ok};
     // Nothing reached the unit: the plain message.
     if (report.with(RecordFate::NotWritten).size() != report.records.size())
-        shown += "\n\n" + reportLines(text, report);
-    host.showMessage(d, shown);
-    if (lost)
-        host.disconnect();
+        box.text += "\n\n" + reportLines(text, report);
+    box.text += note;
+    if (buttons & (Retry | Restore))
+        box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
+    return host.showRequest(box);
 }
 
-// Returns with the progress window closed.
-WriteReport writeSteps(ParameterFlowHost &host)
+// Writes and reads back the records from values (the working values, or the earlier values put
+// back), with the progress window, and settles the unit copy and the working origins.
+WriteReport verifiedWrite(ParameterFlowHost &host, std::span<const RecordRef> records, ParameterSet *values)
 {
     const RecordOrigins before = host.workValues().origins;
     RecordIo io = workIo(host);
+    if (values) {
+        io.values = [values]() -> const ParameterSet & { return *values; };
+        io.write = [&host, values](const RecordRef &r) { return host.writeGroupFrom(r.group, r.k, *values); };
+    }
     io.beforeWrite = [&host](const RecordRef &r) {
         if (isAxis(r.group))
             host.processEvents();
@@ -150,13 +142,53 @@ WriteReport writeSteps(ParameterFlowHost &host)
     io.afterWrite = [&host](const RecordRef &r) {
         host.stepProgress(isAxis(r.group) ? AxisRecordProgressStep : CommonBlockProgressStep);
     };
-    const WriteReport report = writeAndVerify(io, mainWriteRecords(), host.unitProfile());
+    host.showProgress();
+    WriteReport report = writeAndVerify(io, records, host.unitProfile());
     host.closeProgress();
     applyReport(host, report, before);
-    if (report.verified())
+    return report;
+}
+
+// WRITE from the confirmation on: the backup, the write with its read-back, the end box and
+// what the user chooses there.
+WriteReport writeSteps(ParameterFlowHost &host)
+{
+    // What the unit held before: put back on request, when all of it is known.
+    ParameterSet earlier = host.unitValues();
+    const bool canPutBack = checkBeforeSend(earlier, host.unitProfile(), mainWriteRecords()).unknown.empty();
+    std::string note;
+    if (!host.backupBeforeWrite(note))
+        return {};
+    host.setReadWriteEnabled(false);
+    WriteReport report = verifiedWrite(host, mainWriteRecords(), nullptr);
+    WriteRecovery recovery;
+    recovery.ask = [&](const WriteReport &r, bool putBack, unsigned buttons) {
+        host.showParameters();
+        return reportTrouble(host, r, putBack, buttons, note);
+    };
+    recovery.finish = [&](std::span<const RecordRef> records) {
+        return verifiedWrite(host, records, nullptr);
+    };
+    if (canPutBack)
+        recovery.putBack = [&] { return verifiedWrite(host, mainWriteRecords(), &earlier); };
+    recovery.lost = [&host] { return host.linkLost(); };
+    switch (offerRecovery(report, recovery)) {
+    case WriteEnd::Verified:
         host.applyAxisMode();
-    host.showParameters();
-    reportWrite(host, report, flowDialog(FlowMessage::WriteComplete));
+        host.showParameters();
+        reportComplete(host, flowDialog(FlowMessage::WriteComplete), note);
+        break;
+    case WriteEnd::PutBack:
+        host.applyAxisMode();
+        host.showParameters();
+        host.showMessage(flowDialog(FlowMessage::PutBackComplete),
+                         host.text("PutBackCompleteMessage") + note);
+        break;
+    case WriteEnd::Left:
+        if (host.linkLost())
+            host.disconnect();
+        break;
+    }
     return report;
 }
 
@@ -194,15 +226,12 @@ WriteReport runWriteFlow(ParameterFlowHost &host)
     const SendCheck check = checkBeforeSend(host.workValues(), host.unitProfile(), records);
     if (!check.ok())
         refuse(host, check);
-    else if (host.showRequest(writeConfirmation(host)) == Yes) {
-        host.setReadWriteEnabled(false);
-        host.showProgress();
+    else if (host.showRequest(writeConfirmation(host)) == Yes)
         report = writeSteps(host);
-    } else {
+    if (report.records.empty()) // nothing sent
         for (const RecordRef &r : records)
             if (groupInUnit(r.group, r.k, host.unitProfile()))
                 report.records.push_back({r, RecordFate::NotWritten});
-    }
     host.endOfMainFlow();
     return report;
 }
@@ -231,7 +260,13 @@ void runWriteCommonFlow(ParameterFlowHost &host)
     host.closeProgress();
     applyReport(host, report, before);
     host.showParameters();
-    reportWrite(host, report, flowDialog(FlowMessage::WriteComplete));
+    if (report.verified())
+        reportComplete(host, flowDialog(FlowMessage::WriteComplete), {});
+    else {
+        reportTrouble(host, report, false, Ok, {});
+        if (host.linkLost())
+            host.disconnect();
+    }
 }
 
 MessageRequest writeConfirmation(ParameterFlowHost &host)

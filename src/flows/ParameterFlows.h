@@ -32,7 +32,8 @@ enum class FlowMessage {
     ReadGarbled,
     WriteRefused,
     LinkLost,
-    WriteNotVerified
+    WriteNotVerified,
+    PutBackComplete
 };
 
 struct FlowDialog {
@@ -43,7 +44,7 @@ struct FlowDialog {
     MsgButton focused;
 };
 
-inline constexpr std::array<FlowDialog, 10> FlowDialogs = {{
+inline constexpr std::array<FlowDialog, 11> FlowDialogs = {{
     {FlowMessage::ReadQuestion, "ParamReadMessage", MsgIcon::Warning, Yes | No, No},
     {FlowMessage::WriteConfirmation, "CPSWriteCautionMessage", MsgIcon::Question, Yes | Cancel, Yes},
     {FlowMessage::ReadError, "CPSReadErrorMessage", MsgIcon::Error, Ok, Ok},
@@ -54,6 +55,7 @@ inline constexpr std::array<FlowDialog, 10> FlowDialogs = {{
     {FlowMessage::WriteRefused, "SafeWriteRefusedMessage", MsgIcon::Error, Ok, Ok},
     {FlowMessage::LinkLost, "LinkLostMessage", MsgIcon::Error, Ok, Ok},
     {FlowMessage::WriteNotVerified, "WriteNotVerifiedMessage", MsgIcon::Error, Ok, Ok},
+    {FlowMessage::PutBackComplete, "PutBackCompleteMessage", MsgIcon::Information, Ok, Ok},
 }};
 
 constexpr const FlowDialog &flowDialog(FlowMessage m)
@@ -121,6 +123,12 @@ public:
                           std::vector<std::int16_t> &words) = 0;
     // The unit copy of a record becomes what values hold for it (what a read-back found).
     virtual void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) = 0;
+    // WROM of a record from values instead of the working values (the earlier values put back);
+    // as writeGroup otherwise.
+    virtual bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) = 0;
+    // The backup of the unit's values before WRITE (files/Backup.h backupBeforeOverwrite); note
+    // gets the line that names the file. False when the user chose not to go on without one.
+    virtual bool backupBeforeWrite(std::string &note) = 0;
 };
 
 // READ: all nine axis records, then the common block. The first failed or garbled record
@@ -137,7 +145,9 @@ void runReadFlow(ParameterFlowHost &host, bool ask);
 // records. The first write the unit does not acknowledge stops it. Then every record sent is
 // read back (flows/VerifiedWrite.h): the unit column shows what the unit holds, and the end box
 // says the write is verified, or names every record written, not held as sent, not written
-// or unknown. Returns the report.
+// or unknown. Before the write the unit's values are backed up; a write that did not go through
+// whole offers to finish it or to put back what the unit held before (flows/VerifiedWrite.h
+// offerRecovery). Returns the report of the last attempt.
 WriteReport runWriteFlow(ParameterFlowHost &host);
 
 // The pirouette gain Set button: the common block alone (if known and within limits), no

@@ -48,51 +48,107 @@ MessageRequest resetFailureBox(ResetFlowHost &host, const ResetResult &result, b
     }
 }
 
-RecordIo linkIo(ResetFlowHost &host, const ParameterSet &values)
+// Writes from values over the link, read back likewise.
+RecordIo linkIo(ResetFlowHost &host, ParameterSet &values)
 {
     RecordIo io;
     io.values = [&values]() -> const ParameterSet & { return values; };
-    io.write = [&host](const RecordRef &r) {
-        return writeGroup(host.link(), host.unitProfile(), r.group, r.k, host.workValues());
+    io.write = [&host, &values](const RecordRef &r) {
+        return writeGroup(host.link(), host.unitProfile(), r.group, r.k, values);
     };
     io.readBack = [&host](const RecordRef &r, ParameterSet &found, std::vector<std::int16_t> &words) {
         return readGroup(host.link(), host.unitProfile(), r.group, r.k, found, &words);
     };
     io.lost = [&host] { return host.link().lost(); };
+    io.beforeWrite = [&host](const RecordRef &) { host.clock().processEvents(); };
     return io;
 }
 
-// After a preset write that stopped: the unit copy takes what the read-back found, the preset
-// records the unit does not hold as sent are the preset's again, unknown ones are forgotten.
+// After preset writes that did not go through whole: the unit copy takes what the read-back
+// found; a working record the unit holds as it is becomes the unit's, the others stay the
+// preset's; the unit copy of a record of unknown fate is forgotten.
 void applyReport(ResetFlowHost &host, const WriteReport &report)
 {
+    ParameterSet &work = host.workValues();
     for (const RecordReport &rr : report.records) {
         const RecordRef &r = rr.record;
-        Origin &origin = host.workValues().origins.of(r.group, r.k);
+        const ParameterSet *holds = nullptr; // what the unit holds now, where known
         switch (rr.fate) {
         case RecordFate::Verified:
-        case RecordFate::Acknowledged:
-            origin = Origin::Unit;
-            if (readable(r.group))
-                host.setUnitCopy(r.group, r.k, rr.fate == RecordFate::Verified ? report.found : report.sent);
-            break;
         case RecordFate::Differs:
-            origin = Origin::Preset;
-            host.setUnitCopy(r.group, r.k, report.found);
+            holds = &report.found;
             break;
         case RecordFate::NotWritten:
-            if (report.found.origins.known(r.group, r.k)) {
-                origin = Origin::Preset;
-                host.setUnitCopy(r.group, r.k, report.found);
-            }
+            if (!report.found.origins.known(r.group, r.k))
+                continue; // never sent
+            holds = &report.found;
+            break;
+        case RecordFate::Acknowledged:
+            holds = &report.sent;
             break;
         case RecordFate::Unknown:
-            origin = Origin::Preset;
-            if (readable(r.group))
-                host.forgetUnitCopy(r.group, r.k);
             break;
         }
+        if (readable(r.group)) {
+            if (holds)
+                host.setUnitCopy(r.group, r.k, *holds);
+            else
+                host.forgetUnitCopy(r.group, r.k);
+        }
+        const ParameterSet *same = rr.fate == RecordFate::Verified ? &report.sent : holds;
+        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit : Origin::Preset;
     }
+}
+
+// A stopped preset write, read back, and what the user chooses in its box: finish it, put back
+// the unit's earlier values, or leave it.
+ResetFlowEnd recoverPresetWrite(ResetFlowHost &host, const ResetResult &result, const ParameterSet &sent,
+                                ParameterSet earlier, const std::string &backupNote)
+{
+    ParameterSet preset = sent;
+    WriteReport report = verifyWritten(linkIo(host, preset), presetWriteRecords(), &*result.failedWrite, sent,
+                                       host.unitProfile());
+    applyReport(host, report);
+    const auto attempt = [&host](std::span<const RecordRef> records, ParameterSet &values) {
+        host.showProgress();
+        WriteReport again = writeAndVerify(linkIo(host, values), records, host.unitProfile());
+        host.closeProgress();
+        applyReport(host, again);
+        return again;
+    };
+    WriteRecovery recovery;
+    recovery.ask = [&](const WriteReport &r, bool putBack, unsigned buttons) {
+        host.showParameters();
+        MessageRequest box = resetFailureBox(host, result, true, &r);
+        if (putBack)
+            box.text = host.text("PutBackFailedMessage") + "\n\n" +
+                       reportLines([&host](std::string_view key) { return host.text(key); }, r);
+        box.text += backupNote;
+        if (buttons & (Retry | Restore))
+            box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
+        box.buttons = buttons;
+        return host.dialogs().message(box);
+    };
+    recovery.finish = [&](std::span<const RecordRef> records) { return attempt(records, preset); };
+    if (checkBeforeSend(earlier, host.unitProfile(), mainWriteRecords()).unknown.empty())
+        recovery.putBack = [&] { return attempt(mainWriteRecords(), earlier); };
+    recovery.lost = [&host] { return host.link().lost(); };
+    const WriteEnd end = offerRecovery(report, recovery);
+    host.showParameters();
+    if (end == WriteEnd::Verified) {
+        host.applyAxisMode();
+        host.showParameters();
+        host.dialogs().message(
+            {MsgIcon::Information, "RESCompleteMessage",
+             host.text("RESCompleteMessage") + "\n" + host.text("WriteVerifiedLine") + backupNote, Ok, Ok});
+        return ResetFlowEnd::Completed;
+    }
+    if (end == WriteEnd::PutBack)
+        host.dialogs().message(
+            {MsgIcon::Information, "PutBackCompleteMessage",
+             host.text("PutBackCompleteMessage") + "\n" + host.text("RESPresetBlocksStayLine") + backupNote,
+             Ok, Ok});
+    return ResetFlowEnd::Failed;
 }
 
 // A preset read back after the reset, compared with what was sent: the records that differ.
@@ -109,7 +165,8 @@ std::vector<RecordRef> notHeldAsSent(ResetFlowHost &host, const LinkResetTarget 
     return differing;
 }
 
-ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backupNote)
+ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const ParameterSet &earlier,
+                      const std::string &backupNote)
 {
     LinkResetTarget target(host.link(), host.unitProfile(), host.workValues(), host.clock());
     target.onStep = [&host](int n) { host.stepProgress(n); };
@@ -130,16 +187,11 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
         host.closeProgress();
         // What the unit holds as far as its answers tell: records it did not give are unknown.
         host.takeUnitCopy();
-        std::optional<WriteReport> report;
-        if (result.outcome == ResetOutcome::WriteFailed) {
-            // The record whose answer did not come may be stored: read back what was sent.
-            const std::vector<RecordRef> records = presetWriteRecords();
-            report =
-                verifyWritten(linkIo(host, sent), records, &*result.failedWrite, sent, host.unitProfile());
-            applyReport(host, *report);
-        }
+        // The record whose answer did not come may be stored: read back what was sent.
+        if (result.outcome == ResetOutcome::WriteFailed)
+            return recoverPresetWrite(host, result, sent, earlier, backupNote);
         host.showParameters();
-        MessageRequest box = resetFailureBox(host, result, preset, report ? &*report : nullptr);
+        MessageRequest box = resetFailureBox(host, result, preset, nullptr);
         box.text += backupNote; // where the unit's values went before the reset
         host.dialogs().message(box);
         return ResetFlowEnd::Failed;
@@ -168,7 +220,8 @@ ResetFlowEnd sequence(ResetFlowHost &host, bool preset, const std::string &backu
 ResetFlowEnd resetSteps(ResetFlowHost &host, int heli, const std::string &presetName)
 {
     const bool preset = heli > 0;
-    // The backup is taken before a preset replaces the working values.
+    // The unit's values before the reset: backed up, and put back on request.
+    const ParameterSet earlier = host.unitValues();
     std::string backupNote;
     if (host.dialogs().message(resetConfirmation(host, heli, presetName)) != Ok ||
         !host.backupBeforeOverwrite(backupNote))
@@ -186,7 +239,7 @@ ResetFlowEnd resetSteps(ResetFlowHost &host, int heli, const std::string &preset
         host.closeProgress();
         return ResetFlowEnd::Failed;
     }
-    return sequence(host, preset, backupNote);
+    return sequence(host, preset, earlier, backupNote);
 }
 
 } // namespace

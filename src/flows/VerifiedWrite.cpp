@@ -67,6 +67,22 @@ RecordFate readBackFate(const RecordIo &io, const RecordRef &r, bool acked, cons
 
 } // namespace
 
+bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r)
+{
+    switch (r.group) {
+    case Selector::C:
+        return a.common == b.common;
+    case Selector::Z:
+        return a.z == b.z;
+    case Selector::G:
+        return a.g == b.g;
+    case Selector::J:
+        return a.j == b.j;
+    default:
+        return a.axis(r.group, r.k) == b.axis(r.group, r.k);
+    }
+}
+
 std::vector<RecordRef> WriteReport::with(RecordFate fate) const
 {
     std::vector<RecordRef> out;
@@ -135,6 +151,47 @@ WriteReport writeAndVerify(const RecordIo &io, std::span<const RecordRef> record
             io.afterWrite(r);
     }
     return verifyWritten(io, records, failed ? &*failed : nullptr, sent, unit);
+}
+
+WriteReport mergedReport(const WriteReport &first, const WriteReport &again)
+{
+    WriteReport merged = first;
+    merged.stopped = again.stopped;
+    for (RecordReport &r : merged.records)
+        for (const RecordReport &a : again.records)
+            if (a.record == r.record) {
+                r.fate = a.fate;
+                copyRecord(again.sent, merged.sent, r.record);
+                if (again.found.origins.known(r.record.group, r.record.k))
+                    copyRecord(again.found, merged.found, r.record);
+            }
+    return merged;
+}
+
+WriteEnd offerRecovery(WriteReport &report, const WriteRecovery &recovery)
+{
+    bool putBack = false;
+    while (!report.verified()) {
+        unsigned buttons = Ok;
+        if (!recovery.lost()) {
+            if (!putBack && !report.unconfirmed().empty())
+                buttons |= Retry;
+            // Nothing to put back while nothing reached the unit.
+            if (recovery.putBack && report.with(RecordFate::NotWritten).size() != report.records.size())
+                buttons |= Restore;
+        }
+        const MsgButton answer = recovery.ask(report, putBack, buttons);
+        if (answer == Retry && (buttons & Retry)) {
+            const std::vector<RecordRef> again = report.unconfirmed();
+            report = mergedReport(report, recovery.finish(again));
+        } else if (answer == Restore && (buttons & Restore)) {
+            report = recovery.putBack();
+            putBack = true;
+        } else {
+            return WriteEnd::Left;
+        }
+    }
+    return putBack ? WriteEnd::PutBack : WriteEnd::Verified;
 }
 
 std::string reportLines(const TextOf &text, const WriteReport &report)

@@ -7,6 +7,7 @@
 #include "params/ParameterSet.h"
 #include "params/SendCheck.h"
 #include "params/UnitConversion.h"
+#include "seams/Dialogs.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,9 @@ constexpr bool readable(Selector group)
     return isAxis(group) || group == Selector::C;
 }
 
+// Whether a and b hold the same values in the record.
+bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r);
+
 // What the write needs of its front end.
 struct RecordIo {
     // The record as it goes out now (program units); the write sends exactly these values.
@@ -75,6 +79,33 @@ WriteReport writeAndVerify(const RecordIo &io, std::span<const RecordRef> record
 // sent. sent holds the values that went out.
 WriteReport verifyWritten(const RecordIo &io, std::span<const RecordRef> records, const RecordRef *failed,
                           const ParameterSet &sent, const UnitProfile &unit);
+
+// The report of a first write with the records sent again merged in: their fates are those of
+// the second attempt.
+WriteReport mergedReport(const WriteReport &first, const WriteReport &again);
+
+// After a write that did not go through whole, what the user may do about it: finish it (send
+// again every record not confirmed, from the working values) or put back what the unit held
+// before (the earlier values, written and read back likewise). The box of each report offers
+// them beside OK while the link answers; putting back is offered only when the earlier values
+// are all known, finishing only before a put-back.
+struct WriteRecovery {
+    // The box for a report (putBack: of the put-back) with these buttons; the answer.
+    std::function<MsgButton(const WriteReport &report, bool putBack, unsigned buttons)> ask;
+    std::function<WriteReport(std::span<const RecordRef> records)> finish;
+    std::function<WriteReport()> putBack; // empty: the earlier values are not all known
+    std::function<bool()> lost;
+};
+
+enum class WriteEnd {
+    Verified, // the unit holds what was written (maybe after finishing)
+    PutBack,  // the unit holds again what it held before
+    Left      // the user took the report as it is (or the link is gone)
+};
+
+// Shows the report until the unit holds a whole set or the user leaves it there; report ends
+// as the last attempt's. A verified report asks nothing.
+WriteEnd offerRecovery(WriteReport &report, const WriteRecovery &recovery);
 
 // The report in words: a line per fate with the records of that fate (written, not held as
 // sent, not written, unknown), empty fates left out.

@@ -11,8 +11,10 @@ namespace vireo
 
 enum class MsgIcon { Information, Warning, Error, Question };
 
-// Buttons as bit flags; the answer is exactly one of them.
-enum MsgButton : unsigned { Ok = 1, Yes = 2, No = 4, Cancel = 8 };
+// Buttons as bit flags; the answer is exactly one of them. Retry and Restore are offered after
+// a write that did not go through whole: send again what the unit did not confirm, and put
+// back what the unit held before.
+enum MsgButton : unsigned { Ok = 1, Yes = 2, No = 4, Cancel = 8, Retry = 16, Restore = 32 };
 
 struct MessageRequest {
     MsgIcon icon = MsgIcon::Information;

@@ -20,6 +20,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace vireo
 {
 namespace
@@ -32,9 +34,18 @@ struct Cli {
     std::ostringstream out, err;
     std::vector<std::string> answers;
     bool terminal = false;
-    UserFolders folders; // none: no backup is kept
+    UserFolders folders; // backups into a scratch folder of this run
 
-    Cli() { bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit); }
+    Cli()
+    {
+        bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit);
+        static int n = 0;
+        scratch = std::filesystem::temp_directory_path() /
+                  ("vireo-cli-core-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        folders.backups = scratch / "backups";
+    }
+    ~Cli() { std::filesystem::remove_all(scratch); }
+    std::filesystem::path scratch;
 
     int run(const std::vector<std::string> &args)
     {

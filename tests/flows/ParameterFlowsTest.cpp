@@ -88,14 +88,18 @@ public:
         if (!transfer("B", g, k))
             return false;
         const std::string name = std::string(1, static_cast<char>(g)) + std::to_string(k);
+        const std::string written = g == Selector::C ? "W C1" : "W " + name; // its write
+        const bool other = "B " + name == differsAt ||
+                           ((written == failAt || written == notStored) && !storesFailed) ||
+                           written == throwAt;
+        std::int16_t &first = g == Selector::C ? found.common.words[0] : found.axis(g, k).words[0];
         if (g == Selector::C)
             found.common = work.common;
         else
             found.axis(g, k) = work.axis(g, k);
-        words = wireWords(unitProfile(), g, k, work);
-        const std::string written = g == Selector::C ? "W C1" : "W " + name; // its write
-        if ("B " + name == differsAt || (written == failAt && !storesFailed) || written == throwAt)
-            words.front() = static_cast<std::int16_t>(words.front() + 1);
+        if (other)
+            ++first;
+        words = wireWords(unitProfile(), g, k, found);
         return true;
     }
     void setUnitCopy(Selector g, ModeSet k, const ParameterSet &) override
@@ -103,6 +107,16 @@ public:
         log.push_back(std::string("copy ") + static_cast<char>(g) + std::to_string(k));
     }
     bool storesFailed = false;
+    bool failOnce = false;
+    std::string notStored; // the write that failed once, until it is sent again
+    bool writeGroupFrom(Selector g, ModeSet k, ParameterSet &) override { return transfer("P", g, k); }
+    bool backupBeforeWrite(std::string &note) override
+    {
+        log.push_back("backup");
+        note = "\nbacked up";
+        return backupGoesOn;
+    }
+    bool backupGoesOn = true;
     std::string differsAt;
     ParameterSet unit;          // the unit copy the review compares with
     MessageRequest lastRequest; // the latest box the flow built itself
@@ -142,6 +156,13 @@ private:
         log.push_back(name);
         if (name == throwAt)
             throw ConversionError("'00G0' is not a valid integer value");
+        if (name == failAt && failOnce) { // the unit answers again from now on
+            notStored = failAt;
+            failAt.clear();
+            return false;
+        }
+        if (!notStored.empty() && op != "B" && name.substr(1) == notStored.substr(1))
+            notStored.clear(); // written again (or put back), and stored this time
         return name != failAt;
     }
 };
@@ -248,7 +269,7 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "",
          true,
-         concat({{"CPSWriteCautionMessage", "buttons off", "progress"},
+         concat({{"CPSWriteCautionMessage", "backup", "buttons off", "progress"},
                  WritesAll,
                  ReadsBackAll,
                  {"close"},
@@ -264,6 +285,7 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          true,
          {"CPSWriteCautionMessage",
+          "backup",
           "buttons off",
           "progress",
           "W A0",
@@ -295,7 +317,7 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "W C1",
          "",
          true,
-         concat({{"CPSWriteCautionMessage", "buttons off", "progress"},
+         concat({{"CPSWriteCautionMessage", "backup", "buttons off", "progress"},
                  WritesAll,
                  ReadsBackAll,
                  {"close"},
@@ -308,8 +330,8 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "W A1",
          true,
-         {"CPSWriteCautionMessage", "buttons off", "progress", "W A0", "W A1", "B A0", "B A1", "close",
-          "copy A0", "copy A1", "showParameters", "CPSWriteErrorMessage", "end"},
+         {"CPSWriteCautionMessage", "backup", "buttons off", "progress", "W A0", "W A1", "B A0", "B A1",
+          "close", "copy A0", "copy A1", "showParameters", "CPSWriteErrorMessage", "end"},
          16},
         {"set button",
          runWriteCommonFlow,
@@ -474,13 +496,17 @@ TEST(ParameterFlows, MessagesSayWhatIsMissingAndWhatReachedTheUnit)
                                 "SafeRecordElevator SafeRecordMode1, SafeRecordElevator "
                                 "SafeRecordExtra\n\nSafeNotWrittenRecords\nSafeRecordRudder SafeRecordMode0, "
                                 "SafeRecordRudder SafeRecordMode1, "
-                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions");
+                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions\nbacked up\n\n"
+                                "WriteRecoveryLine");
+    EXPECT_EQ(partial.lastRequest.buttons, unsigned(Ok | Retry | Restore));
 
     RecordingHost first;
     first.answers = {Yes};
     first.failAt = "W A0";
     runWriteFlow(first);
-    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage") << "nothing reached the unit: the plain error";
+    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage\nbacked up\n\nWriteRecoveryLine")
+        << "nothing reached the unit: the plain error";
+    EXPECT_EQ(first.lastRequest.buttons, unsigned(Ok | Retry)) << "nothing to put back";
 }
 
 // After a write, every record has one fate, decided by reading it back: an answer that did not
@@ -560,6 +586,50 @@ TEST(ParameterFlows, ReadBackDecidesWhatTheUnitHolds)
             EXPECT_EQ(host.work.origins.of(r.group, r.k), unitHoldsIt ? Origin::Unit : Origin::User)
                 << c.what << " " << static_cast<char>(r.group) << r.k;
         }
+    }
+}
+
+// A write that stopped: the box offers to finish it (what was not confirmed is sent again) or to
+// put back what the unit held before (every record, from the unit copy taken before WRITE).
+TEST(ParameterFlows, StoppedWriteCanBeFinishedOrPutBack)
+{
+    const Log firstAttempt = {"W A0", "W A1", "W A2", "W E0", "W E1", "W E2", "W R0", "B A0",
+                              "B A1", "B A2", "B E0", "B E1", "B E2", "B R0", "close"};
+    const struct {
+        const char *what;
+        MsgButton choice;
+        Log after; // from the box of the first attempt on
+        bool verified;
+    } cases[] = {
+        {"finish",
+         Retry,
+         {"CPSWriteErrorMessage", "progress", "W R0", "W R1", "W R2", "W C1", "B R0", "B R1", "B R2", "B C0",
+          "close", "copy R0", "copy R1", "copy R2", "copy C1", "applyAxisMode", "showParameters",
+          "CPSWriteCompleteMessage", "end"},
+         true},
+        {"put back", Restore,
+         concat({{"CPSWriteErrorMessage", "progress"},
+                 {"P A0", "P A1", "P A2", "P E0", "P E1", "P E2", "P R0", "P R1", "P R2", "P C1"},
+                 ReadsBackAll,
+                 {"close"},
+                 CopiesAll,
+                 {"applyAxisMode", "showParameters", "PutBackCompleteMessage", "end"}}),
+         true},
+        {"left as it is", Ok, {"CPSWriteErrorMessage", "end"}, false},
+    };
+    for (const auto &c : cases) {
+        RecordingHost host;
+        host.answers = {Yes, c.choice};
+        host.failAt = "W R0";
+        host.failOnce = true;
+        const WriteReport report = runWriteFlow(host);
+        const auto box = std::find(host.log.begin(), host.log.end(), "CPSWriteErrorMessage");
+        ASSERT_NE(box, host.log.end()) << c.what;
+        const auto first = std::search(host.log.begin(), box, firstAttempt.begin(), firstAttempt.end());
+        EXPECT_NE(first, box) << c.what;
+        EXPECT_EQ(Log(box, host.log.end()), c.after) << c.what;
+        EXPECT_EQ(report.verified(), c.verified) << c.what;
+        EXPECT_TRUE(host.answers.empty()) << c.what;
     }
 }
 

@@ -284,6 +284,11 @@ public:
     {
         return vireo::readGroup(link_, profile_, group, k, found, &words);
     }
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(link_, profile_, group, k, values);
+    }
+    bool backupBeforeWrite(std::string &) override { return true; }
     void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
     {
         if (isAxis(group))

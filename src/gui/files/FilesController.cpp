@@ -42,7 +42,10 @@ public:
     ParameterSet &workValues() override { return c_.window_.workValues(); }
     UnitProfile unitProfile() override { return c_.window_.unitProfile(); }
     std::filesystem::path presetDir() override { return pathFromUtf8(c_.shell_.ProgramDir.toStdString()); }
-    bool backupBeforeOverwrite(std::string &note) override { return c_.backupBeforeOverwrite(note); }
+    bool backupBeforeOverwrite(std::string &note) override
+    {
+        return c_.backupBeforeOverwrite(note, BackupReason::Reset);
+    }
 
     void showProgress() override
     {
@@ -109,11 +112,11 @@ void FilesController::openParameterFile()
     vireo::openParameterFile(ctx);
 }
 
-bool FilesController::backupBeforeOverwrite(std::string &note)
+bool FilesController::backupBeforeOverwrite(std::string &note, BackupReason reason)
 {
     const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };
-    return vireo::backupBeforeOverwrite(shell_.dialogs(), text, window_.workValues(), window_.unitProfile(),
-                                        runFolders(), note);
+    return vireo::backupBeforeOverwrite(shell_.dialogs(), text, window_.unitValues(), window_.unitProfile(),
+                                        runFolders(), note, reason);
 }
 
 bool FilesController::loadPreset(int p)

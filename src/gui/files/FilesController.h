@@ -3,6 +3,7 @@
 // backup before a flow overwrites the unit, and the RESET page. The flows run in the Qt-free
 // cores (flows/ParameterFileFlows.h, flows/ResetFlow.h) on the parameter subsystem's working
 // values with the window's dialogs, language texts, the reset's progress window and the link.
+#include "files/BackupReason.h"
 #include "gui/window/WindowShell.h"
 #include "params/ParameterSet.h"
 #include "params/UnitConversion.h"
@@ -74,12 +75,12 @@ public:
     bool loadPreset(int p);
     // RESET page: confirmation, backup, factory reset or preset, read-back, completion.
     void resetFlow();
-    // Before a flow that overwrites the unit (RESET, firmware update): WorkValues saved as a
-    // backup file in the user's backup folder (runFolders) when every record the unit holds
-    // is known. note gets the line that names
+    // Before a flow that overwrites the unit (WRITE, RESET, firmware update): the unit's values
+    // as last read from or written to it saved as a backup file in the user's backup folder
+    // (runFolders) when every record the unit holds is known. note gets the line that names
     // the file, for the flow's closing message. False when the backup could not be written
     // and the user chose not to go on.
-    bool backupBeforeOverwrite(std::string &note);
+    bool backupBeforeOverwrite(std::string &note, BackupReason reason);
 
 private:
     class ResetHost;

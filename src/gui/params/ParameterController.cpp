@@ -71,6 +71,11 @@ public:
     {
         c_.setUnitCopy(group, k, values);
     }
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(c_.window_.unitLink(), c_.window_.unitProfile(), group, k, values);
+    }
+    bool backupBeforeWrite(std::string &note) override { return c_.window_.backupBeforeWrite(note); }
 
 private:
     ParameterController &c_;

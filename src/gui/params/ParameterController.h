@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QAbstractButton;
 class QComboBox;
@@ -71,6 +72,8 @@ public:
     virtual void disconnectUnit() = 0;
     // READ's offer to keep the working values: into a file the user names.
     virtual void saveParameterFile() = 0;
+    // The backup of the unit's values before WRITE; false when the user chose not to go on.
+    virtual bool backupBeforeWrite(std::string &note) = 0;
 
 protected:
     ~ParameterWindow() = default;

@@ -34,10 +34,12 @@ struct ButtonSpec {
     QMessageBox::ButtonRole role;
 };
 
-constexpr std::array<ButtonSpec, 4> Buttons = {{{Ok, "DialogMessageOk", QMessageBox::AcceptRole},
+constexpr std::array<ButtonSpec, 6> Buttons = {{{Ok, "DialogMessageOk", QMessageBox::AcceptRole},
                                                 {Yes, "DialogMessageYes", QMessageBox::YesRole},
                                                 {No, "DialogMessageNo", QMessageBox::NoRole},
-                                                {Cancel, "DialogMessageCancel", QMessageBox::RejectRole}}};
+                                                {Cancel, "DialogMessageCancel", QMessageBox::RejectRole},
+                                                {Retry, "WriteFinishButton", QMessageBox::ActionRole},
+                                                {Restore, "WritePutBackButton", QMessageBox::ActionRole}}};
 
 QMessageBox::Icon icon(MsgIcon kind)
 {
@@ -193,6 +195,9 @@ MsgButton QtDialogs::message(const MessageRequest &request)
     if (!focused) // a request without buttons still needs a way out
         made[0] = focused = box.addButton(buttonText(Buttons[0].key), Buttons[0].role);
     box.setDefaultButton(qobject_cast<QPushButton *>(focused));
+    // Escape never takes an offer to write again: it is OK.
+    if (made[0] && (request.buttons & (Retry | Restore)))
+        box.setEscapeButton(made[0]);
     box.exec();
     for (size_t i = 0; i < Buttons.size(); ++i)
         if (made[i] && box.clickedButton() == made[i])

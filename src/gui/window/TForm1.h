@@ -204,9 +204,13 @@ public:
     void openParameterFile() { filesController_.openParameterFile(); }
     bool loadPreset(int p) { return filesController_.loadPreset(p); }
     void resetFlow() { filesController_.resetFlow(); }
-    bool backupBeforeOverwrite(std::string &note) override
+    bool backupBeforeOverwrite(std::string &note) override // before an update
     {
-        return filesController_.backupBeforeOverwrite(note);
+        return filesController_.backupBeforeOverwrite(note, BackupReason::Update);
+    }
+    bool backupBeforeWrite(std::string &note) override
+    {
+        return filesController_.backupBeforeOverwrite(note, BackupReason::Write);
     }
 
     // ---- Firmware update (src/gui/firmware/FirmwareController.h) -----------------------

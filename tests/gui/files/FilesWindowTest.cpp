@@ -6,6 +6,8 @@
 #include "files/Preset.h"
 #include "gui/window/RunFolders.h"
 #include "gui/window/TForm1.h"
+#include "params/BlockTransfer.h"
+#include "params/SendCheck.h"
 #include "params/UnitConversion.h"
 #include "support/KnownValues.h"
 #include "support/NullPorts.h"
@@ -372,7 +374,10 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
             axis.fill(Origin::Unit);
         form->WorkValues.origins.common = Origin::Unit;
         form->WorkValues.axes[Aileron][0].P() = 321;
-        const auto expected = imageBytes(encodeParameterFile(form->WorkValues));
+        form->takeUnitCopy();                        // as read from the unit
+        form->WorkValues.axes[Aileron][0].P() = 322; // an edit never written is no part of it
+        form->WorkValues.origins.edited(Selector::A, 0);
+        const auto expected = imageBytes(encodeParameterFile(form->unitValues()));
         chooseHeli(1);
 
         dialogs.expectMessage(MsgIcon::Warning, "RESCautionMessage", Ok);
@@ -399,11 +404,61 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
         ASSERT_EQ(backups.size(), 1u);
         const std::string name = backups[0].filename().string();
         EXPECT_EQ(name.rfind("backup_", 0), 0u) << name;
-        EXPECT_TRUE(name.ends_with("_kind2_0.5.0.gdt")) << name;
-        // The values before the preset replaced them, exactly as File > Save writes them.
+        EXPECT_TRUE(name.ends_with("_reset_kind2_0.5.0.gdt")) << name;
+        // The unit's values before the reset, exactly as File > Save writes them.
         EXPECT_EQ(test::readBytes(backups[0]), expected);
         EXPECT_TRUE(dialogs.messages().back().text.ends_with(utf8FromPath(backups[0])))
             << dialogs.messages().back().text;
+    }
+}
+
+// A preset reset whose write stops part-way (the unit took the rudder's MODE0 record but its
+// answer was lost): the box says what the unit holds and offers to finish the preset or to put
+// back what the unit held before; either way the unit ends with a whole set, read back.
+TEST_F(FilesWindow, StoppedPresetResetIsFinishedOrPutBack)
+{
+    for (const MsgButton choice : {Retry, Restore}) {
+        SCOPED_TRACE(choice == Retry ? "finish" : "put back");
+        stop();
+        start();
+        dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+            .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);
+        form->readFlow(true); // what the unit holds, read
+        dialogs.verify();
+        const UnitStore before = unit->store();
+        chooseHeli(1);
+        ASSERT_TRUE(unit->addFault("WROM R 0#1:silence"));
+        dialogs.expectMessage(MsgIcon::Warning, "RESCautionMessage", Ok)
+            .expectMessage(MsgIcon::Error, "SafeResetWriteFailedMessage", choice)
+            .expectMessage(MsgIcon::Information,
+                           choice == Retry ? "RESCompleteMessage" : "PutBackCompleteMessage");
+        button("ResetButton")->click();
+        dialogs.verify();
+
+        const MessageRequest &stopped = dialogs.messages().at(dialogs.messages().size() - 2);
+        EXPECT_EQ(stopped.buttons, unsigned(Ok | Retry | Restore));
+        // The record whose answer was lost is read back and counted as written.
+        const std::string written = form->text(QStringLiteral("SafeWrittenRecords")).toStdString() + "\n";
+        const auto at = stopped.text.find(written);
+        ASSERT_NE(at, std::string::npos) << stopped.text;
+        EXPECT_NE(stopped.text.find(form->text(QStringLiteral("SafeRecordRudder")).toStdString() + " " +
+                                        form->text(QStringLiteral("SafeRecordMode0")).toStdString(),
+                                    at),
+                  std::string::npos)
+            << stopped.text;
+        expectRestored();
+        if (choice == Restore) {
+            EXPECT_EQ(unit->store(), before) << "the unit holds what it held before";
+            continue;
+        }
+        const UnitProfile profile{UnitKind::Kind2, " 0.5.0"};
+        for (const RecordRef &r : presetWriteRecords()) {
+            const std::vector<std::int16_t> want = wireWords(profile, r.group, r.k, form->WorkValues);
+            const auto stored = unit->store().words(static_cast<char>(r.group), isAxis(r.group) ? r.k : 0);
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), stored.begin()))
+                << static_cast<char>(r.group) << r.k << ": the whole preset";
+        }
+        EXPECT_EQ(form->CurValues, form->WorkValues.axes);
     }
 }
 

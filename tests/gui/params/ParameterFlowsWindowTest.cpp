@@ -1,11 +1,18 @@
 // READ, WRITE and the pirouette Set button on the real window against the simulated unit.
 #include "ParamsWindowFixture.h"
 
+#include "files/ParameterFile.h"
+#include "gui/window/RunFolders.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vireo::paramtest
 {
@@ -299,6 +306,41 @@ TEST_F(ParamsFlows, ReadBackNamesARecordTheUnitStoresOtherwise)
     EXPECT_EQ(f.WorkValues.origins.of(Selector::E, 1), Origin::User) << "still to be written";
     EXPECT_EQ(f.WorkValues.origins.of(Selector::E, 0), Origin::Unit);
     EXPECT_EQ(f.CurValues[Elevator][0], f.WorkValues.axes[Elevator][0]);
+}
+
+// WRITE backs up what the unit holds first; a write that stops part-way offers to put it back,
+// and then the unit holds exactly what it held before.
+TEST_F(ParamsFlows, StoppedWriteIsPutBackFromTheUnitsEarlierValues)
+{
+    TForm1 &f = start(UnitKind::Kind2, " 0.5.0");
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage");
+    control<QPushButton>("ReadButton")->click();
+    const UnitStore before = unit->store();
+    const auto earlier = imageBytes(encodeParameterFile(f.unitValues()));
+    fillWorkValues(f, 600);
+    ASSERT_TRUE(unit->addFault("WROM R 0#1:silence")); // taken, but its answer lost
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
+        .expectMessage(MsgIcon::Error, "CPSWriteErrorMessage", Restore)
+        .expectMessage(MsgIcon::Information, "PutBackCompleteMessage");
+    control<QPushButton>("WriteButton")->click();
+    dialogs.verify();
+
+    EXPECT_EQ(unit->store(), before);
+    EXPECT_EQ(f.CurValues[Aileron][0], f.unitValues().axes[Aileron][0]);
+    EXPECT_EQ(f.WorkValues.axes[Aileron][0].P(), 600) << "the user's values stay, unwritten";
+    EXPECT_EQ(f.WorkValues.origins.of(Selector::A, 0), Origin::User);
+    // The backup named in the boxes holds the unit's values from before the write.
+    const std::string box = dialogs.messages().back().text;
+    std::filesystem::path file;
+    for (const auto &e : std::filesystem::directory_iterator(*runFolders().backups))
+        if (e.path().filename().string().find("_write_") != std::string::npos &&
+            box.find(e.path().filename().string()) != std::string::npos)
+            file = e.path();
+    ASSERT_FALSE(file.empty()) << box;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(saved, earlier);
 }
 
 } // namespace
