@@ -101,6 +101,7 @@ bool saveParameterFile(FileFlowContext &ctx)
         ctx.dialogs.message(fileSaveErrorBox(ctx));
         return false;
     }
+    ctx.saved = name;
     return true;
 }
 
@@ -128,6 +129,7 @@ bool openParameterFile(FileFlowContext &ctx)
         ctx.dialogs.message(fileOpenErrorBox(ctx));
         return false;
     }
+    ctx.opened = *chosen;
     if (ctx.showParameters)
         ctx.showParameters();
     return true;

@@ -19,6 +19,9 @@ struct FileFlowContext {
     ParameterSet &work;                                    // WorkValues
     std::function<void()> showParameters;
     std::function<LocalDateTime()> now = localNow;
+    // The files the flows wrote or loaded (UTF-8), for the front end to show; empty otherwise.
+    std::string saved = {};
+    std::string opened = {};
 };
 
 // Saves the working values as taken before the dialog opens. Cancelling ends it silently.

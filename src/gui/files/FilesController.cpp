@@ -1,6 +1,7 @@
 #include "gui/files/FilesController.h"
 
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "files/Backup.h"
 #include "files/ParameterFile.h"
 #include "files/Preset.h"
@@ -103,13 +104,27 @@ void FilesController::MenuFileOpenClick()
 void FilesController::saveParameterFile()
 {
     FileFlowContext ctx = fileContext(shell_, window_);
-    vireo::saveParameterFile(ctx);
+    if (vireo::saveParameterFile(ctx))
+        savedTo(ctx.saved);
+}
+
+void FilesController::savedTo(const std::string &path)
+{
+    window_.fileChanged(path);
+    window_.showStatus(fillIn(windowText(shell_, "StatusSaved"), {path}));
 }
 
 void FilesController::openParameterFile()
 {
     FileFlowContext ctx = fileContext(shell_, window_);
-    vireo::openParameterFile(ctx);
+    const bool opened = vireo::openParameterFile(ctx);
+    if (!ctx.saved.empty()) // the offer to save first was taken
+        savedTo(ctx.saved);
+    if (!opened)
+        return;
+    window_.fileChanged(ctx.opened);
+    window_.workValuesEdited();
+    window_.showStatus(fillIn(windowText(shell_, "StatusOpened"), {ctx.opened}));
 }
 
 bool FilesController::backupBeforeOverwrite(std::string &note, BackupReason reason)
@@ -138,8 +153,13 @@ void FilesController::resetFlow()
 {
     const int heli = view_.ResHeliSelectComboBox->currentIndex();
     ResetHost host(*this);
-    runResetFlow(host, heli,
-                 heli > 0 ? view_.ResHeliSelectComboBox->itemText(heli).toStdString() : std::string());
+    const ResetFlowEnd end = runResetFlow(
+        host, heli, heli > 0 ? view_.ResHeliSelectComboBox->itemText(heli).toStdString() : std::string());
+    if (end == ResetFlowEnd::Declined)
+        return;
+    window_.restartHistory(); // the working values are the unit's, or the preset's
+    if (end == ResetFlowEnd::Completed)
+        window_.showStatus(windowText(shell_, "StatusReset"));
 }
 
 } // namespace vireo

@@ -44,6 +44,13 @@ public:
     // The unit copy of one record after a read-back (see ParameterController).
     virtual void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) = 0;
     virtual void forgetUnitCopy(Selector group, ModeSet k) = 0;
+    // The user's steps through the working values (ParameterController): a file or a backup
+    // loaded is one; a reset starts them afresh.
+    virtual void workValuesEdited() = 0;
+    virtual void restartHistory() = 0;
+    // The file the working values were last saved to or opened from (UTF-8), for the title.
+    virtual void fileChanged(const std::string &path) = 0;
+    virtual void showStatus(const std::string &text) = 0;
 
 protected:
     FilesWindow() = default;
@@ -84,6 +91,7 @@ public:
 
 private:
     class ResetHost;
+    void savedTo(const std::string &path); // title and status line after a save
 
     WindowShell &shell_;
     FilesWindow &window_;

@@ -127,12 +127,59 @@ void ParameterController::readFlow(bool ask)
 {
     FlowHost host(*this);
     runReadFlow(host, ask);
+    restartHistory(); // what came before was not what the unit holds
+    bool whole = true;
+    for (const RecordRef &r : mainWriteRecords())
+        whole = whole &&
+                (!groupInUnit(r.group, r.k, window_.unitProfile()) || WorkValues.origins.known(r.group, r.k));
+    if (whole)
+        window_.showStatus(windowText(shell_, "StatusRead"));
 }
 
 void ParameterController::writeFlow()
 {
     FlowHost host(*this);
-    runWriteFlow(host);
+    const WriteReport report = runWriteFlow(host);
+    const bool sent = report.with(RecordFate::NotWritten).size() != report.records.size();
+    if (report.verified())
+        window_.showStatus(windowText(shell_, hasUnwrittenChanges() ? "StatusPutBack" : "StatusWritten"));
+    else if (sent)
+        window_.showStatus(windowText(shell_, "StatusWriteIncomplete"));
+    history.record(WorkValues); // what the unit now holds, as the present step
+    window_.editStateChanged();
+}
+
+void ParameterController::workValuesEdited()
+{
+    history.record(WorkValues);
+    showUnwrittenMarks();
+    window_.editStateChanged();
+}
+
+void ParameterController::restartHistory()
+{
+    history.reset(WorkValues);
+    window_.editStateChanged();
+}
+
+bool ParameterController::undo()
+{
+    const std::optional<ParameterSet> step = history.undo();
+    if (!step)
+        return false;
+    WorkValues = restoredStep(*step, unitValues());
+    showParameters();
+    return true;
+}
+
+bool ParameterController::redo()
+{
+    const std::optional<ParameterSet> step = history.redo();
+    if (!step)
+        return false;
+    WorkValues = restoredStep(*step, unitValues());
+    showParameters();
+    return true;
 }
 
 void ParameterController::writeCommonFlow()

@@ -2,6 +2,7 @@
 // The window side of the gyro parameters: the working values, the unit copy and the standard
 // values the window holds, the block transfers and the READ/WRITE flows on them, and putting
 // the values into the controls of the parameter and option pages.
+#include "editing/EditHistory.h"
 #include "gui/window/WindowShell.h"
 #include "params/ParameterDisplay.h"
 #include "params/ParameterSet.h"
@@ -74,6 +75,10 @@ public:
     virtual void saveParameterFile() = 0;
     // The backup of the unit's values before WRITE; false when the user chose not to go on.
     virtual bool backupBeforeWrite(std::string &note) = 0;
+    // The working values, the unit copy or the steps to undo changed: title and Edit menu follow.
+    virtual void editStateChanged() = 0;
+    // The status line says what happened last (UTF-8).
+    virtual void showStatus(const std::string &text) = 0;
 
 protected:
     ~ParameterWindow() = default;
@@ -130,8 +135,25 @@ public:
     void ReadButtonClick();
     void WriteButtonClick();
 
+    // ---- Unwritten edits and their steps ----
+    EditHistory history; // the user's steps through WorkValues (Edit > Undo, Redo)
+    // After the user changed WorkValues (an entry, a spin click, an option, a file, a backup):
+    // a step to undo, the marks and the title.
+    void workValuesEdited();
+    // WorkValues came from the unit (READ, connecting, a reset, an update): no step before.
+    void restartHistory();
+    // One step back or forward through the user's changes; false when there is none.
+    bool undo();
+    bool redo();
+    // Whether WorkValues hold anything the unit does not (as far as the unit copy tells).
+    bool hasUnwrittenChanges() const;
+    // Each field and option whose working value differs from the unit copy is marked, its
+    // tooltip naming the unit's value.
+    void showUnwrittenMarks();
+
 private:
     class FlowHost;
+    void showValues(); // showParameters without the marks
 
     WindowShell &shell_;
     ParameterWindow &window_;

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -115,7 +116,8 @@ void TForm1::fitInto(const QSize &room)
 {
     const QWidget *client = view_.ClientArea;
     const QSize full(std::max(client->width(), menuBar()->sizeHint().width()),
-                     client->height() + menuBar()->heightForWidth(client->width()));
+                     client->height() + menuBar()->heightForWidth(client->width()) +
+                         statusBar()->sizeHint().height());
     setFixedSize(full.boundedTo(room));
 }
 

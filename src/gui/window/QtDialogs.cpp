@@ -106,7 +106,7 @@ std::optional<std::string> chosen(const QString &path)
 
 QString QtDialogs::title() const
 {
-    return window_ ? window_->windowTitle() : QApplication::applicationName();
+    return window_ ? window_->boxTitle() : QApplication::applicationName();
 }
 
 QString QtDialogs::buttonText(const char *key) const

@@ -4,6 +4,7 @@
 #include "params/GainGrid.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -93,6 +94,8 @@ ShellView ShellView::find(const WindowShell &shell)
     v.Label107 = named<QLabel>(shell, "Label107");
     v.PirouCheckResultLabel = named<QLabel>(shell, "PirouCheckResultLabel");
     v.MenuLanguage = named<QMenu>(shell, "MenuLanguage");
+    v.MenuEditUndo = named<QAction>(shell, "MenuEditUndo");
+    v.MenuEditRedo = named<QAction>(shell, "MenuEditRedo");
     v.ClientArea = named<QWidget>(shell, "ClientArea");
     return v;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -40,6 +41,8 @@ struct ShellView {
     QLabel *Label107 = nullptr; // the applied axis mode
     QLabel *PirouCheckResultLabel = nullptr;
     QMenu *MenuLanguage = nullptr;
+    QAction *MenuEditUndo = nullptr;
+    QAction *MenuEditRedo = nullptr;
     QWidget *ClientArea = nullptr;
 
     // TabSheet1 .. TabSheet9 by object name; throws std::logic_error for any other name.

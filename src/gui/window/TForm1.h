@@ -64,6 +64,17 @@ public:
     void PageControl1Change();
     void MenuFileEndClick();
     void MenuHelpVersionClick();
+    // Edit > Undo, Redo: the user's steps through the working values.
+    void MenuEditUndoClick();
+    void MenuEditRedoClick();
+    // The caption the boxes carry: the program and its version, without the file or the mark
+    // the window's title adds.
+    QString boxTitle() const { return baseTitle_.isEmpty() ? windowTitle() : baseTitle_; }
+    // The window's title: the program, the file last opened or saved, and "*" while the
+    // working values hold what the unit does not. The Edit menu's items follow their steps.
+    void editStateChanged() override;
+    void showStatus(const std::string &text) override;
+    void fileChanged(const std::string &path) override;
 
     // Context help of the control parameter page (gui/params/ContextHelpController.h); each
     // receives the label that sent the event.
@@ -158,6 +169,8 @@ public:
     void showDefaults() override { parameterController_.showDefaults(); }
     void enableThreeAxisControls(bool enabled) { parameterController_.enableThreeAxisControls(enabled); }
     void applyAxisMode() { parameterController_.applyAxisMode(); }
+    void workValuesEdited() override { parameterController_.workValuesEdited(); }
+    void restartHistory() override { parameterController_.restartHistory(); }
     void ReadButtonClick() { parameterController_.ReadButtonClick(); }
     void WriteButtonClick() { parameterController_.WriteButtonClick(); }
 
@@ -230,6 +243,8 @@ private:
     std::unique_ptr<Dialogs> windowDialogs_;
     QTranslator *qtTexts_ = nullptr;
     bool centred_ = false;
+    QString baseTitle_;   // "VIREO Ver.x.y.z"
+    QString currentFile_; // the file last opened or saved, empty: none
 
 protected:
     QObject &controlRoot() const override { return const_cast<TForm1 &>(*this); }
