@@ -801,6 +801,9 @@ ROWS += [
      "The unit holds again what it held before (read back and verified). Your changes are still in the window, not written."),
     ("RESPresetBlocksStayLine", None, "プリセット専用の設定はユニットから読み出せないため、書き込んだままです。",
      "The preset's own blocks cannot be read from the unit and stay as written."),
+    ("FileOutOfLimitsMessage", None,
+     "読み込んだ値の中に、ユニットが受け付ける範囲を超えている値があります。値はそのまま表示しますが、正しい値に直すまでユニットには何も送りません。",
+     "Some values loaded lie outside the limits the unit takes. They are shown as they are, but nothing is sent to the unit until they are corrected."),
     # Added: unwritten edits, the title and the status line.
     ("UnitValueTip", None, "ユニットの値：%1（まだ書き込まれていません）", "In the unit: %1 (not written yet)"),
     ("StatusRead", None, "ユニットから読み込みました。", "Read from the unit."),

@@ -524,6 +524,7 @@ constexpr LanguageKey Keys[] = {
     S("PutBackFailedMessage"),
     S("PutBackCompleteMessage"),
     S("RESPresetBlocksStayLine"),
+    S("FileOutOfLimitsMessage"),
     S("UnitValueTip"),
     S("StatusRead"),
     S("StatusWritten"),

@@ -356,12 +356,14 @@ private:
     int failed() const { return portNotSerial_ ? ExitUsage : ExitFailed; }
 
     // The file as File > Open loads it, into a set of its own; nothing when it cannot be read.
-    std::optional<ParameterSet> loadFile(const std::string &path)
+    // warn: values beyond the limits are said at once (write refuses them by name instead).
+    std::optional<ParameterSet> loadFile(const std::string &path, bool warn = true)
     {
         CliDialogs dialogs(p_, texts_, false);
         dialogs.openName = path;
         ParameterSet set;
         FileFlowContext ctx{dialogs, textOf(), set, nullptr};
+        ctx.warnOutOfLimits = warn;
         if (!openParameterFile(ctx))
             return std::nullopt;
         return set;
@@ -552,13 +554,14 @@ private:
     int write()
     {
         const std::string &file = o_.args[0];
-        if (!loadFile(file)) // checked before anything is sent
+        if (!loadFile(file, false)) // checked before anything is sent
             return ExitUsage;
         if (!connectAndRead())
             return failed();
         const ParameterSet unit = s().work;
         s().cliDialogs.openName = file;
         FileFlowContext ctx{s().cliDialogs, textOf(), s().work, nullptr};
+        ctx.warnOutOfLimits = false; // refused by name below
         if (!openParameterFile(ctx))
             return ExitUsage;
         // A file with values the window would never accept is refused as a bad file.

@@ -132,7 +132,21 @@ bool openParameterFile(FileFlowContext &ctx)
     ctx.opened = *chosen;
     if (ctx.showParameters)
         ctx.showParameters();
+    if (ctx.warnOutOfLimits)
+        if (const auto warning = outOfLimitsWarning(ctx.text, ctx.work, ctx.unit))
+            ctx.dialogs.message(*warning);
     return true;
+}
+
+std::optional<MessageRequest> outOfLimitsWarning(const TextOf &text, const ParameterSet &loaded,
+                                                 const UnitProfile &unit)
+{
+    SendCheck check = checkBeforeSend(loaded, unit, mainWriteRecords());
+    check.unknown.clear(); // what the file does not carry is not its fault
+    if (check.outOfLimits.empty())
+        return std::nullopt;
+    return MessageRequest{MsgIcon::Warning, "FileOutOfLimitsMessage",
+                          text("FileOutOfLimitsMessage") + "\n\n" + refusalText(text, check), Ok, Ok};
 }
 
 } // namespace vireo

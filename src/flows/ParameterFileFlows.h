@@ -4,9 +4,12 @@
 // dialogs, the language texts and the display refresh.
 #include "files/FileNames.h"
 #include "params/ParameterSet.h"
+#include "params/SendCheck.h"
+#include "params/UnitConversion.h"
 #include "seams/Dialogs.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,10 @@ struct FileFlowContext {
     ParameterSet &work;                                    // WorkValues
     std::function<void()> showParameters;
     std::function<LocalDateTime()> now = localNow;
+    // The unit the values are checked for after opening (the connected one; when none, one
+    // that carries every field), and whether a file beyond its limits is said at once.
+    UnitProfile unit = {UnitKind::Kind2, " 0.5.0"};
+    bool warnOutOfLimits = true;
     // The files the flows wrote or loaded (UTF-8), for the front end to show; empty otherwise.
     std::string saved = {};
     std::string opened = {};
@@ -34,8 +41,15 @@ bool saveParameterFile(FileFlowContext &ctx);
 // Opens a parameter file into the working values. Cancelling ends it silently; a chosen file
 // that is not a regular file or cannot be read says so, before the save question. A file too
 // long, too short for its layout or failing its checksum shows the bad-file box and changes
-// nothing. The records loaded are marked as coming from a file. True when values were loaded.
+// nothing. The records loaded are marked as coming from a file. A file holding values beyond the
+// limits the window enforces loads all the same and says which at once (outOfLimitsWarning); WRITE
+// refuses them later. True when values were loaded.
 bool openParameterFile(FileFlowContext &ctx);
+
+// The warning after values were loaded (a file, a backup, a preset) that the unit cannot take:
+// every field beyond its limits by name; nothing when all lie within.
+std::optional<MessageRequest> outOfLimitsWarning(const TextOf &text, const ParameterSet &loaded,
+                                                 const UnitProfile &unit);
 
 // A box with a language text (the built-in fallback when the language file lacks the key).
 MessageRequest languageMessage(const FileFlowContext &ctx, MsgIcon icon, std::string_view key,

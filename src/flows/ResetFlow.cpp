@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "files/FileNames.h"
 #include "files/Preset.h"
+#include "flows/ParameterFileFlows.h"
 #include "flows/VerifiedWrite.h"
 #include "params/BlockTransfer.h"
 #include "params/ChangeReview.h"
@@ -263,6 +264,9 @@ MessageRequest resetConfirmation(ResetFlowHost &host, int heli, const std::strin
     if (!changes.empty())
         box.list = reviewLines(text, changes);
     box.after = host.text("RESPresetBlocksLine") + "\n" + box.after;
+    // A damaged preset with values the unit cannot take is said now; nothing of it is sent.
+    if (const auto warning = outOfLimitsWarning(text, preset, host.unitProfile()))
+        box.after = warning->text + "\n\n" + box.after;
     return box;
 }
 

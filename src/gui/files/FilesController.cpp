@@ -80,8 +80,11 @@ namespace
 
 FileFlowContext fileContext(WindowShell &shell, FilesWindow &window)
 {
-    return {shell.dialogs(), [&shell](std::string_view key) { return windowText(shell, key); },
-            window.workValues(), [&window] { window.showParameters(); }};
+    FileFlowContext ctx{shell.dialogs(), [&shell](std::string_view key) { return windowText(shell, key); },
+                        window.workValues(), [&window] { window.showParameters(); }};
+    if (shell.Connected)
+        ctx.unit = window.unitProfile(); // limits as this unit takes them
+    return ctx;
 }
 
 } // namespace

@@ -322,9 +322,14 @@ TEST_F(FilesWindow, FileMenuSavesAndOpens)
     EXPECT_EQ(QFile(QString::fromStdString(path + ".gdt")).size(), 232);
 
     form->WorkValues = ParameterSet{};
-    dialogs.expectOpenFile(path + ".gdt").expectMessage(MsgIcon::Warning, "ParamReadMessage", No);
+    // Values beyond the limits (the negative gains) load as they are, and are named at once.
+    dialogs.expectOpenFile(path + ".gdt")
+        .expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Warning, "FileOutOfLimitsMessage", Ok);
     action("MenuFileOpen")->trigger();
     dialogs.verify();
+    EXPECT_NE(dialogs.messages().back().text.find(" = -3 (0-5000)"), std::string::npos)
+        << dialogs.messages().back().text;
     EXPECT_EQ(form->WorkValues.axes, saved.axes);
     EXPECT_EQ(form->WorkValues.common, saved.common);
     EXPECT_EQ(form->control<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("-3"));
