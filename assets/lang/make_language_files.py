@@ -22,6 +22,7 @@ ROWS = [
     ("MenuFile", None, "ファイル(&F)", "&File"),
     ("MenuFileOpen", None, "開く(&O)...", "&Open..."),
     ("MenuFileSave", None, "保存(&S)...", "&Save..."),
+    ("MenuFileBackups", None, "バックアップ(&B)...", "&Backups..."),
     ("MenuFileEnd", None, "終了(&X)", "E&xit"),
     ("MenuEdit", None, "編集(&E)", "&Edit"),
     ("MenuEditUndo", None, "元に戻す(&U)", "&Undo"),
@@ -618,6 +619,8 @@ ROWS += [
      "  reset プリセット [--yes]  リセット（先にバックアップ）#"
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示（--json では1回ごとに1行のJSON）#"
+     "  backups               書き込み・リセット・アップデートの前に取ったバックアップの一覧（新しい順）#"
+     "  restore 名前 [--yes] [--dry-run]  バックアップをwriteと同じようにユニットに書き戻す#"
      "#"
      "終了コード: 0 成功、1 ユニットか通信の失敗または中止（diff では違いあり）、2 使い方かファイルの誤り。#"
      "vireo-cli --version でバージョンを表示します。各コマンドの説明: vireo-cli コマンド --help",
@@ -634,6 +637,8 @@ ROWS += [
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
      "  monitor [--count N]   the live gain-control status twice a second (--json: one JSON line a tick)#"
+     "  backups               the backups taken before a write, reset or update, newest first#"
+     "  restore NAME [--yes] [--dry-run]  write a backup back to the unit as write does#"
      "#"
      "Exit status: 0 success, 1 the unit or the link failed or you declined (diff: differences), 2 bad usage or file.#"
      "vireo-cli --version prints the version. Each command: vireo-cli COMMAND --help"),
@@ -817,6 +822,43 @@ ROWS += [
     ("StatusReset", None, "リセットしました。", "The unit was reset."),
     ("StatusUndone", None, "変更を元に戻しました（ユニットには書き込んでいません）。", "Change undone (nothing was sent to the unit)."),
     ("StatusRedone", None, "変更をやり直しました（ユニットには書き込んでいません）。", "Change redone (nothing was sent to the unit)."),
+    # Added: the backup history.
+    ("StatusRestored", None, "バックアップ %1 を読み込みました。WRITEでユニットに書き込みます。",
+     "Backup %1 loaded. WRITE puts it on the unit."),
+    ("CompareGainCaption", None, "%1、%2、%3", "%1, %2, %3"),
+    ("BackupsTitle", None, "バックアップ", "Backups"),
+    ("BackupsFolderLine", None, "バックアップのフォルダ：%1", "Backup folder: %1"),
+    ("BackupsRuleLine", None, "%1日より古いバックアップは削除しますが、新しい%2件はいつも残します。",
+     "Backups older than %1 days are removed, but the %2 newest are always kept."),
+    ("BackupsColumnTime", None, "日時", "Date and time"),
+    ("BackupsColumnBefore", None, "取った時", "Taken before"),
+    ("BackupsColumnUnit", None, "ユニット", "Unit"),
+    ("BackupsColumnFirmware", None, "ファームウェア", "Firmware"),
+    ("BackupsColumnFile", None, "ファイル", "File"),
+    ("BackupsBeforeWrite", None, "書き込みの前", "WRITE"),
+    ("BackupsBeforeReset", None, "リセットの前", "RESET"),
+    ("BackupsBeforeUpdate", None, "アップデートの前", "firmware update"),
+    ("BackupsBeforeUnstated", None, "記録なし", "not recorded"),
+    ("BackupsOnlyDifferences", None, "違う値だけを表示", "Only the values that differ"),
+    ("BackupsColumnValue", None, "設定値", "Value"),
+    ("BackupsColumnInBackup", None, "バックアップ", "In the backup"),
+    ("BackupsColumnWorking", None, "画面の値", "Working values"),
+    ("BackupsRestoreButton", None, "画面に読み込む", "Load into the window"),
+    ("BackupsCloseButton", None, "閉じる", "Close"),
+    ("BackupsNone", None, "バックアップはまだありません。", "There are no backups yet."),
+    ("BackupsChoose", None, "バックアップを選んでください。", "Choose a backup."),
+    ("BackupsSameAsWorking", None, "選んだバックアップは画面の値と同じです。", "The backup holds the values the window shows."),
+    ("BackupsDifferCount", None, "選んだバックアップは、画面の値と%1か所違います。",
+     "%1 values of the backup differ from the values the window shows."),
+    ("CliHelpBackups", None,
+     "使い方: vireo-cli backups [--json]#書き込み・リセット・アップデートの前に取ったバックアップを新しい順に表示します：#日時、取った時、ユニットの種類、ファームウェア、ファイル名。",
+     "Usage: vireo-cli backups [--json]#The backups taken before a write, a reset or an update, newest first:#date and time, what it was taken before, unit kind, firmware, file name."),
+    ("CliHelpRestore", None,
+     "使い方: vireo-cli [--port パス] restore 名前 [--yes] [--dry-run]#vireo-cli backups が示すバックアップ（ファイル名）を、writeと同じように#変わる値を示してからユニットに書き込み、読み直して確認します。",
+     "Usage: vireo-cli [--port PATH] restore NAME [--yes] [--dry-run]#Writes the backup NAME (a file name vireo-cli backups lists) to the unit as#write does: lists what changes, asks, writes, reads back and compares."),
+    ("CliNoBackupsMessage", None, "バックアップはありません（%1）。", "There are no backups (%1)."),
+    ("CliNoSuchBackupMessage", None, "vireo-cli: %1 というバックアップはありません。vireo-cli backups で一覧を見られます。",
+     "vireo-cli: there is no backup %1. vireo-cli backups lists them."),
     ("RESResetConfirmedLine", None, "ユニットはリセットを受け付けました。", "The unit confirmed the reset."),
     ("RESPresetConfirmedLine", None, "ユニットはプリセットの設定値をすべて受け付けました。",
      "The unit took every value of the preset."),

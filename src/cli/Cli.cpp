@@ -2,9 +2,11 @@
 
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
+#include "common/Paths.h"
 #include "common/Text.h"
 #include "editing/OptionControls.h"
 #include "files/Backup.h"
+#include "files/BackupList.h"
 #include "files/FileNames.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwareFile.h"
@@ -53,7 +55,7 @@ struct CommandInfo {
 
 constexpr std::size_t Any = static_cast<std::size_t>(-1);
 
-constexpr std::array<CommandInfo, 10> Commands = {{
+constexpr std::array<CommandInfo, 12> Commands = {{
     {"ports", "CliHelpPorts", 0, 0},
     {"info", "CliHelpInfo", 0, 0},
     {"read", "CliHelpRead", 0, 0},
@@ -64,6 +66,8 @@ constexpr std::array<CommandInfo, 10> Commands = {{
     {"reset", "CliHelpReset", 1, 1},
     {"update", "CliHelpUpdate", 1, 1},
     {"monitor", "CliHelpMonitor", 0, 0},
+    {"backups", "CliHelpBackups", 0, 0},
+    {"restore", "CliHelpRestore", 1, 1},
 }};
 
 const CommandInfo *findCommand(std::string_view name)
@@ -128,7 +132,7 @@ std::optional<std::string> misplacedOption(const Options &o)
         return "--count";
     if (o.raw && c != "show" && c != "diff")
         return "--raw";
-    if (o.dryRun && c != "write" && c != "set")
+    if (o.dryRun && c != "write" && c != "set" && c != "restore")
         return "--dry-run";
     return std::nullopt;
 }
@@ -314,6 +318,10 @@ public:
             return reset();
         if (c == "update")
             return update();
+        if (c == "backups")
+            return backups();
+        if (c == "restore")
+            return restore();
         return monitor();
     }
 
@@ -551,9 +559,72 @@ private:
         return report.verified() ? ExitOk : ExitFailed;
     }
 
-    int write()
+    int write() { return writeFile(o_.args[0]); }
+
+    // ---- Backups ----------------------------------------------------------------------------
+
+    std::string reasonText(BackupReason reason) const
     {
-        const std::string &file = o_.args[0];
+        switch (reason) {
+        case BackupReason::Write:
+            return text("BackupsBeforeWrite");
+        case BackupReason::Reset:
+            return text("BackupsBeforeReset");
+        case BackupReason::Update:
+            return text("BackupsBeforeUpdate");
+        case BackupReason::Unstated:
+            break;
+        }
+        return text("BackupsBeforeUnstated");
+    }
+
+    // Every backup of the backup folder, newest first.
+    int backups()
+    {
+        const std::vector<BackupEntry> list =
+            p_.folders.backups ? listBackups(*p_.folders.backups) : std::vector<BackupEntry>{};
+        if (o_.json) {
+            p_.out << "{\"backups\":[";
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const BackupEntry &e = list[i];
+                p_.out << (i ? "," : "") << "{\"time\":" << jsonString(backupTimeText(e))
+                       << ",\"before\":" << jsonString(backupReasonWord(e.reason))
+                       << ",\"kind\":" << kindName(e.kind) << ",\"firmware\":" << jsonString(e.firmware)
+                       << ",\"file\":" << jsonString(e.name) << "}";
+            }
+            p_.out << "]}\n";
+        } else {
+            std::size_t reasonWidth = 0, kindWidth = 0;
+            for (const BackupEntry &e : list) {
+                reasonWidth = std::max(reasonWidth, displayWidth(reasonText(e.reason)));
+                kindWidth = std::max(
+                    kindWidth, displayWidth(text(e.kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2")));
+            }
+            for (const BackupEntry &e : list)
+                p_.out << backupTimeText(e) << "  " << padded(reasonText(e.reason), reasonWidth) << "  "
+                       << padded(text(e.kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2"), kindWidth)
+                       << "  " << padded(e.firmware, 8) << "  " << e.name << "\n";
+        }
+        if (list.empty())
+            say(fillIn(text("CliNoBackupsMessage"),
+                       {p_.folders.backups ? utf8FromPath(*p_.folders.backups) : p_.folders.dataSource}));
+        return ExitOk;
+    }
+
+    // A backup written back to the unit as write writes a file.
+    int restore()
+    {
+        const std::string &name = o_.args[0];
+        if (p_.folders.backups)
+            for (const BackupEntry &e : listBackups(*p_.folders.backups))
+                if (e.name == name)
+                    return writeFile(utf8FromPath(*p_.folders.backups / e.name));
+        say(fillIn(text("CliNoSuchBackupMessage"), {name}));
+        return ExitUsage;
+    }
+
+    int writeFile(const std::string &file)
+    {
         if (!loadFile(file, false)) // checked before anything is sent
             return ExitUsage;
         if (!connectAndRead())

@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "files/BackupList.h"
 #include "files/ParameterFile.h"
 #include "params/SendCheck.h"
 
@@ -102,6 +103,7 @@ bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const Parameter
     switch (backup.status) {
     case BackupStatus::Saved:
         note = "\n" + fillIn(text("BackupSavedLine"), {utf8FromPath(backup.path)});
+        pruneBackups(*folders.backups, localNow()); // old ones go by the rule of BackupList.h
         return true;
     case BackupStatus::ValuesUnknown:
         return true; // values never read whole are nothing to go back to

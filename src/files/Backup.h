@@ -52,7 +52,7 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
 // when every record the unit holds is known. note gets the line that names the file, for the
 // flow's closing message. A backup that cannot be written asks whether to go on without one
 // (No focused; with no folder at all the question names folders.dataSource); false when the
-// answer is not Yes.
+// answer is not Yes. After a backup the folder is pruned (files/BackupList.h).
 bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &unitValues,
                            const UnitProfile &unit, const UserFolders &folders, std::string &note,
                            BackupReason reason);

@@ -41,4 +41,19 @@ std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const Parameter
 // the unit's copy does not know as "unknown". No changes: the one line that says nothing differs.
 std::vector<std::string> reviewLines(const TextOf &text, std::span<const ValueChange> changes);
 
+// One value of two parameter sets side by side (a backup against the working values), in the
+// words of the window: caption, each set's value as its page shows it ("unknown" for a record
+// not known), and whether they differ.
+struct FieldComparison {
+    std::string caption;
+    std::string first;
+    std::string second;
+    bool differs = false;
+};
+
+// Every value a write to this unit would send, of a and of b: the words of the axis records
+// (gains first, by axis, mode set and field) and the options the unit carries.
+std::vector<FieldComparison> compareFields(const TextOf &text, const ParameterSet &a, const ParameterSet &b,
+                                           const UnitProfile &profile);
+
 } // namespace vireo

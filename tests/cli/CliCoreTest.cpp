@@ -281,6 +281,37 @@ TEST(CliCore, UpdateConfirmationNamesASlowLatencyTimer)
     }
 }
 
+// A write backs up what the unit held; backups lists it, and restore puts it back on the unit as
+// write does: afterwards the unit stores exactly what it stored before.
+TEST(CliCore, BackupOfAWriteIsListedAndRestoresTheUnit)
+{
+    Cli cli;
+    EXPECT_EQ(cli.run({"--lang", "en", "backups"}), ExitOk);
+    EXPECT_NE(cli.err.str().find("There are no backups"), std::string::npos) << cli.err.str();
+    const UnitStore before = cli.unit.store();
+    ASSERT_EQ(cli.run({"--lang", "en", "set", "AIL.MODE0.P=75", "--yes"}), ExitOk) << cli.err.str();
+    ASSERT_NE(cli.unit.store(), before);
+
+    ASSERT_EQ(cli.run({"--lang", "en", "backups"}), ExitOk);
+    const std::string listed = cli.out.str();
+    const auto at = listed.find("backup_");
+    ASSERT_NE(at, std::string::npos) << listed;
+    EXPECT_NE(listed.find("  WRITE  KALM07 type 2  0.5.0"), std::string::npos) << listed;
+    const std::string name = listed.substr(at, listed.find('\n', at) - at);
+    EXPECT_TRUE(name.ends_with("_write_kind2_0.5.0.gdt")) << name;
+
+    ASSERT_EQ(cli.run({"--lang", "en", "--json", "backups"}), ExitOk);
+    EXPECT_NE(cli.out.str().find("\"before\":\"write\",\"kind\":2,\"firmware\":\"0.5.0\",\"file\":\"" + name),
+              std::string::npos)
+        << cli.out.str();
+
+    EXPECT_EQ(cli.run({"--lang", "en", "restore", "backup_20000101_0000_kind2_0.5.0.gdt", "--yes"}),
+              ExitUsage);
+    EXPECT_EQ(cli.run({"--lang", "en", "restore", name, "--yes"}), ExitOk) << cli.err.str();
+    EXPECT_NE(cli.out.str().find("Aileron, MODE0, P gain: 75 -> 60"), std::string::npos) << cli.out.str();
+    EXPECT_EQ(cli.unit.store(), before);
+}
+
 // The question before an update names the firmware in the unit and the file's, and says
 // plainly when the file's is older.
 TEST(CliCore, UpdateConfirmationComparesTheFirmwares)

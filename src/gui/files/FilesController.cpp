@@ -7,6 +7,7 @@
 #include "files/Preset.h"
 #include "flows/ParameterFileFlows.h"
 #include "flows/ResetFlow.h"
+#include "gui/files/BackupsDialog.h"
 #include "gui/window/RunFolders.h"
 #include "gui/window/WindowText.h"
 #include "params/SendCheck.h"
@@ -102,6 +103,31 @@ void FilesController::MenuFileSaveClick()
 void FilesController::MenuFileOpenClick()
 {
     openParameterFile();
+}
+
+void FilesController::MenuFileBackupsClick()
+{
+    BackupsDialog dialog(shell_, runFolders().backups, window_.workValues());
+    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
+        restoreBackup(*dialog.chosen());
+}
+
+bool FilesController::restoreBackup(const std::filesystem::path &file)
+{
+    FileFlowContext ctx = fileContext(shell_, window_);
+    const WordFile words = readWordFile(file);
+    if (words.status != FileReadStatus::Ok || !loadParameterImage(words.image, window_.workValues())) {
+        shell_.dialogs().message(fileOpenErrorBox(ctx));
+        return false;
+    }
+    window_.showParameters();
+    const std::string path = utf8FromPath(file);
+    window_.fileChanged(path);
+    window_.workValuesEdited();
+    window_.showStatus(fillIn(windowText(shell_, "StatusRestored"), {utf8FromPath(file.filename())}));
+    if (const auto warning = outOfLimitsWarning(ctx.text, window_.workValues(), ctx.unit))
+        shell_.dialogs().message(*warning);
+    return true;
 }
 
 void FilesController::saveParameterFile()

@@ -8,6 +8,7 @@
 #include "params/ParameterSet.h"
 #include "params/UnitConversion.h"
 
+#include <filesystem>
 #include <string>
 
 class QComboBox;
@@ -71,6 +72,11 @@ public:
 
     void MenuFileOpenClick();
     void MenuFileSaveClick();
+    // File > Backups...: the list of backups; Restore loads the one chosen.
+    void MenuFileBackupsClick();
+    // A backup file into WorkValues, as File > Open loads a file (then WRITE puts it on the
+    // unit with its review); false, with nothing changed, when it cannot be read.
+    bool restoreBackup(const std::filesystem::path &file);
     void ResetButtonClick();
     // WorkValues into a parameter file the user names; also what READ and File, Open offer
     // before they replace the working values. Reports only a file it could not write.

@@ -212,6 +212,7 @@ public:
     TProgressForm *&ResetProgressForm = filesController_.ResetProgressForm; // reset
     void MenuFileOpenClick() { filesController_.MenuFileOpenClick(); }
     void MenuFileSaveClick() { filesController_.MenuFileSaveClick(); }
+    void MenuFileBackupsClick() { filesController_.MenuFileBackupsClick(); }
     void ResetButtonClick() { filesController_.ResetButtonClick(); }
     void saveParameterFile() { filesController_.saveParameterFile(); }
     void openParameterFile() { filesController_.openParameterFile(); }

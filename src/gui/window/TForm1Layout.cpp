@@ -67,6 +67,7 @@ void TForm1::buildLayout()
     file->setObjectName(QStringLiteral("MenuFile"));
     menuItem(file, "MenuFileOpen", QStringLiteral("Open(&O)"))->setShortcut(QKeySequence::Open);
     menuItem(file, "MenuFileSave", QStringLiteral("Save(&S)"))->setShortcut(QKeySequence::Save);
+    menuItem(file, "MenuFileBackups", QStringLiteral("Backups(&B)..."));
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     menuItem(file, "MenuFileEnd", QStringLiteral("End(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Steps through the working values, never through the unit.
@@ -123,6 +124,7 @@ void TForm1::connectControls()
     };
     connect(action("MenuFileOpen"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileOpenClick));
     connect(action("MenuFileSave"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileSaveClick));
+    connect(action("MenuFileBackups"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileBackupsClick));
     connect(action("MenuFileEnd"), &QAction::triggered, this, &TForm1::MenuFileEndClick);
     connect(action("MenuHelpVersion"), &QAction::triggered, this, unlessBusy(&TForm1::MenuHelpVersionClick));
     connect(action("MenuEditUndo"), &QAction::triggered, this, unlessBusy(&TForm1::MenuEditUndoClick));

@@ -1,9 +1,12 @@
 // File menu, READ's save offer and the RESET page on the real window, against the simulated
 // unit in virtual time.
+#include "files/Backup.h"
+#include "files/BackupList.h"
 #include "files/FileNames.h"
 #include "files/FileTestSupport.h"
 #include "files/ParameterFile.h"
 #include "files/Preset.h"
+#include "gui/files/BackupsDialog.h"
 #include "gui/window/RunFolders.h"
 #include "gui/window/TForm1.h"
 #include "params/BlockTransfer.h"
@@ -25,9 +28,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -465,6 +470,61 @@ TEST_F(FilesWindow, StoppedPresetResetIsFinishedOrPutBack)
         }
         EXPECT_EQ(form->CurValues, form->WorkValues.axes);
     }
+}
+
+// File > Backups: the backups newest first, the one selected against the working values; Restore
+// loads it (a step to undo), and WRITE then puts the unit back to it.
+TEST_F(FilesWindow, BackupIsListedComparedRestoredAndWritten)
+{
+    start();
+    form->PageControl1->setCurrentIndex(0);
+    form->PageControl1Change();
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);
+    form->readFlow(true);
+    const std::filesystem::path folder = *runFolders().backups;
+    std::filesystem::remove_all(folder);
+    const UnitStore before = unit->store();
+    ParameterSet older = form->WorkValues; // the unit as it was
+    ASSERT_EQ(saveBackup(older, form->unitProfile(), folder, {1, 2, 3, 4, 2027}, BackupReason::Reset).status,
+              BackupStatus::Saved);
+    ParameterSet newer = older;
+    newer.axes[Aileron][0].P() = static_cast<std::int16_t>(older.axes[Aileron][0].P() + 5);
+    newer.common.ERingOff() = static_cast<std::int16_t>(1 - older.common.ERingOff());
+    ASSERT_EQ(saveBackup(newer, form->unitProfile(), folder, {1, 2, 3, 5, 2027}, BackupReason::Write).status,
+              BackupStatus::Saved);
+
+    {
+        BackupsDialog list(*form, folder, form->WorkValues);
+        ASSERT_EQ(list.backups().size(), 2u);
+        EXPECT_EQ(list.backups()[0].reason, BackupReason::Write) << "newest first";
+        auto *compared = list.findChild<QTreeWidget *>(QStringLiteral("BackupCompare"));
+        EXPECT_EQ(compared->topLevelItemCount(), 2) << "the two values that differ";
+        list.select(1);
+        EXPECT_EQ(compared->topLevelItemCount(), 0);
+        EXPECT_EQ(list.findChild<QLabel *>(QStringLiteral("BackupCompareLabel"))->text(),
+                  form->text(QStringLiteral("BackupsSameAsWorking")));
+    }
+
+    EXPECT_TRUE(form->filesController_.restoreBackup(folder / listBackups(folder)[0].name));
+    EXPECT_EQ(form->WorkValues, newer);
+    EXPECT_TRUE(form->windowTitle().contains(QString::fromStdString(listBackups(folder)[0].name)));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" *")));
+    EXPECT_TRUE(unit->commandNames().size() == 10u) << "restoring sends nothing";
+
+    form->PageControl1->setCurrentIndex(0);
+    form->PageControl1Change();
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
+        .expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage", Ok);
+    button("WriteButton")->click();
+    dialogs.verify();
+    const MessageRequest &review = dialogs.messages().at(dialogs.messages().size() - 2);
+    EXPECT_EQ(review.list.size(), 2u) << review.fullText();
+    UnitStore expected = before;
+    expected.axes[0][0][0] = newer.axes[Aileron][0].P();
+    expected.common[static_cast<std::size_t>(CommonField::ERingOff)] = newer.common.ERingOff();
+    EXPECT_EQ(unit->store(), expected);
+    EXPECT_FALSE(form->windowTitle().endsWith(QStringLiteral(" *")));
 }
 
 TEST_F(FilesWindow, ReadOffersTheSaveFirst)
