@@ -64,6 +64,18 @@ public:
     void showParameters() override {}
     void showDefaults() override {}
     void endOfMainFlow() override {}
+    ParameterSet unitValues() override { return work_; }
+    MsgButton showRequest(const MessageRequest &) override { return Yes; }
+    bool readBack(Selector g, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        return ok(vireo::readGroup(link_, unit_, g, k, found, &words));
+    }
+    void setUnitCopy(Selector, ModeSet, const ParameterSet &) override {}
+    bool writeGroupFrom(Selector g, ModeSet k, ParameterSet &values) override
+    {
+        return ok(vireo::writeGroup(link_, unit_, g, k, values));
+    }
+    bool backupBeforeWrite(std::string &) override { return true; }
 
     bool failed = false;
 

@@ -18,7 +18,7 @@ struct ActionName {
     bool needsArg;
 };
 
-constexpr std::array<ActionName, 8> Actions = {{
+constexpr std::array<ActionName, 9> Actions = {{
     {FaultAction::Silence, "silence", false, false},
     {FaultAction::Ignore, "ignore", false, false},
     {FaultAction::Short, "short", true, false},
@@ -27,6 +27,7 @@ constexpr std::array<ActionName, 8> Actions = {{
     {FaultAction::Late, "late", true, true},
     {FaultAction::Disconnect, "disconnect", false, false},
     {FaultAction::Unplug, "unplug", false, false},
+    {FaultAction::Misstore, "misstore", true, false},
 }};
 
 bool parseCount(std::string_view text, int &value)

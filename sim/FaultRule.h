@@ -16,6 +16,8 @@
 //           wrongack     binary ack 0x00 becomes 0x01 and any other ack 0x00; "OK\r\n" becomes
 //                        "NG\r\n"; other text replies get '?' as their first byte
 //           late=MS      the reply starts MS milliseconds later
+//           misstore[=K] a WROM is answered "OK" but its K-th value (from 0, default 0) is stored
+//                        one higher than sent, as a unit with a failing memory cell would
 //           disconnect   the unit goes dead (power or cable lost) before acting; the port stays
 //           unplug       the USB adapter vanishes: the port fails and is no longer listed
 // Examples: "#3:silence", "PING:late=300", "BLKNUM#2:wrongack", "GINFO E:garbage", "*:late=20".
@@ -26,7 +28,7 @@
 namespace vireo
 {
 
-enum class FaultAction { Silence, Ignore, Short, Garbage, WrongAck, Late, Disconnect, Unplug };
+enum class FaultAction { Silence, Ignore, Short, Garbage, WrongAck, Late, Disconnect, Unplug, Misstore };
 
 struct FaultRule {
     std::string prefix; // empty: every command

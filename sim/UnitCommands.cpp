@@ -176,6 +176,8 @@ UnitSimulator::Reply UnitSimulator::executeParameterCommand(const std::vector<st
     for (int i = 0; i < n; ++i)
         if (!parseWireWord(words[3 + i], values[i]))
             return refused;
+    if (misstoreWord_ >= 0 && misstoreWord_ < n)
+        ++values[static_cast<std::size_t>(misstoreWord_)];
     std::copy(values.begin(), values.end(), record.begin());
     memoryChanged();
     return {bytesOf("OK\r\n")};

@@ -249,7 +249,9 @@ void UnitSimulator::dispatch(TranscriptEntry entry, const std::function<Reply()>
         return;
     }
 
+    misstoreWord_ = fault && fault->action == FaultAction::Misstore ? std::max(fault->arg, 0) : -1;
     Reply reply = act();
+    misstoreWord_ = -1;
     std::vector<std::uint8_t> bytes = std::move(reply.bytes);
     std::int64_t delayUs = 0;
     if (fault) {
@@ -286,6 +288,7 @@ void UnitSimulator::dispatch(TranscriptEntry entry, const std::function<Reply()>
         case FaultAction::Ignore:
         case FaultAction::Disconnect:
         case FaultAction::Unplug:
+        case FaultAction::Misstore: // acted on by the command
             break;
         }
     }

@@ -183,6 +183,7 @@ private:
     std::vector<int> faultMatches_;
     bool disconnected_ = false;
     bool unplugged_ = false;
+    int misstoreWord_ = -1; // the value a WROM under a misstore fault stores one higher
     int pirouetteChecks_ = 0;
     int resets_ = 0;
     int updatesCompleted_ = 0;

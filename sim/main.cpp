@@ -44,7 +44,7 @@ value for VIREO_EXTRA_PORTS (path=busid;path=busid); then it runs until killed.
   --mode-step S         the flight mode of every axis steps MODE0, MODE1, EXTRA every S
                         seconds, as a flight-mode switch would
   --fault RULE          [PREFIX][#N]:ACTION[=ARG], repeatable; ACTION is silence, ignore,
-                        short[=K], garbage[=K], wrongack, late=MS, disconnect or unplug
+                        short[=K], garbage[=K], wrongack, late=MS, disconnect, unplug or misstore[=K]
   --state FILE          keep stored values and firmware in FILE between runs (unit i > 0
                         uses FILE.i); an existing file overrides --firmware
   --units N             serve N identical units (default 1)

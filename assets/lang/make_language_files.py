@@ -22,7 +22,11 @@ ROWS = [
     ("MenuFile", None, "ファイル(&F)", "&File"),
     ("MenuFileOpen", None, "開く(&O)...", "&Open..."),
     ("MenuFileSave", None, "保存(&S)...", "&Save..."),
+    ("MenuFileBackups", None, "バックアップ(&B)...", "&Backups..."),
     ("MenuFileEnd", None, "終了(&X)", "E&xit"),
+    ("MenuEdit", None, "編集(&E)", "&Edit"),
+    ("MenuEditUndo", None, "元に戻す(&U)", "&Undo"),
+    ("MenuEditRedo", None, "やり直し(&R)", "&Redo"),
     ("MenuHelp", None, "ヘルプ(&H)", "&Help"),
     ("MenuHelpVersion", None, "バージョン情報(&V)", "&Version"),
     ("MenuHelpGuide", None, "ユーザーガイド(&G)", "User &guide"),
@@ -635,6 +639,8 @@ ROWS += [
      "  reset プリセット [--yes]  リセット（先にバックアップ）#"
      "  update イメージ [--yes]  ファームウェアのアップデート（先にバックアップ）#"
      "  monitor [--count N]   ゲイン制御の状態を0.5秒ごとに表示（--json では1回ごとに1行のJSON）#"
+     "  backups               書き込み・リセット・アップデートの前に取ったバックアップの一覧（新しい順）#"
+     "  restore 名前 [--yes] [--dry-run]  バックアップをwriteと同じようにユニットに書き戻す#"
      "  report -o ファイル    サポート用レポートをファイルに保存#"
      "#"
      "--log ファイル: ユニットとのやり取りをすべて、その都度ファイルに書きます。#"
@@ -655,6 +661,8 @@ ROWS += [
      "  reset PRESET [--yes]  reset the unit to a preset or the factory settings (backup first)#"
      "  update IMAGE [--yes]  firmware update (backup first)#"
      "  monitor [--count N]   the live gain-control status twice a second (--json: one JSON line a tick)#"
+     "  backups               the backups taken before a write, reset or update, newest first#"
+     "  restore NAME [--yes] [--dry-run]  write a backup back to the unit as write does#"
      "  report -o FILE        save a report for support to FILE#"
      "#"
      "--log FILE: every exchange with the unit is written to FILE as it happens.#"
@@ -918,6 +926,99 @@ ROWS += [
      "テキストファイルに書きます。",
      "Usage: vireo-cli [--port PATH] report -o FILE#Looks for the unit as CONNECT does and, found or not, writes the#"
      "report for support (versions, ports, unit, values, messages, exchange log, backups)#to FILE as plain text."),
+    # Added: what a reset and an update change, said before they start.
+    ("RESPresetBlocksLine", None, "このほか、プリセット専用の設定（ユニットから読み出せない値）も書き込みます。",
+     "The preset's own blocks, which cannot be read back from the unit, are written as well."),
+    ("UPDUnitVersionLine", None, "ユニットのファームウェア：%1", "Firmware in the unit: %1"),
+    ("UPDNoFirmwareValue", None, "なし（ローダーのみ）", "none (only the loader runs)"),
+    ("UPDFileVersionLine", None, "ファイルのファームウェア：%1", "Firmware in the file: %1"),
+    ("UPDFileVersionUnknownLine", None, "このファイルにはファームウェアのバージョンが書かれていません。",
+     "The file does not tell which firmware version it holds."),
+    ("UPDOlderLine", None, "注意：ファイルのファームウェアはユニットのものより古いバージョンです。古いバージョンに戻します。",
+     "Note: the file's firmware is OLDER than the unit's. The unit goes back to an earlier version."),
+    ("UPDSameVersionLine", None, "ファイルのファームウェアはユニットのものと同じバージョンです。",
+     "The file holds the same version the unit runs."),
+    # Added: the read-back after a write.
+    ("WriteVerifiedLine", None, "書き込んだ値をユニットから読み直し、すべて書き込んだとおりであることを確認しました。",
+     "Written and verified: read back from the unit, every value is as written."),
+    ("WriteNotVerifiedMessage", None, "ユニットは書き込みを受け付けましたが、読み直した値が書き込んだ値と一致しません。",
+     "The unit took the write, but reading it back does not show every value as written."),
+    ("WriteUnreadRecords", None, "書き込みは受け付けられましたが、読み直せなかった設定:",
+     "Taken by the unit, but could not be read back:"),
+    ("WriteDiffersRecords", None, "書き込んだとおりになっていない設定（設定値の列はユニットの実際の値です）:",
+     "Not held as written (the unit column shows what the unit holds):"),
+    ("WriteFinishButton", None, "書き込みを完了する", "Finish the write"),
+    ("WritePutBackButton", None, "元の設定値に戻す", "Put back the earlier values"),
+    ("WriteRecoveryLine", None,
+     "「書き込みを完了する」で、確認できなかった設定をもう一度書き込みます。「元の設定値に戻す」で、書き込む前にユニットにあった設定値を書き戻します。",
+     "Finish the write sends again what the unit did not confirm. Put back the earlier values writes back what the unit held before."),
+    ("WritePutBackLine", None, "「元の設定値に戻す」で、もう一度書き戻します。",
+     "Put back the earlier values tries once more to write back what the unit held before."),
+    ("PutBackFailedMessage", None, "元の設定値を書き戻せませんでした。",
+     "The earlier values could not be put back whole."),
+    ("PutBackCompleteMessage", None,
+     "ユニットの設定値を書き込み前の値に戻し、読み直して確認しました。画面の変更はまだユニットに書き込まれていません。",
+     "The unit holds again what it held before (read back and verified). Your changes are still in the window, not written."),
+    ("RESPresetBlocksStayLine", None, "プリセット専用の設定はユニットから読み出せないため、書き込んだままです。",
+     "The preset's own blocks cannot be read from the unit and stay as written."),
+    ("FileOutOfLimitsMessage", None,
+     "読み込んだ値の中に、ユニットが受け付ける範囲を超えている値があります。値はそのまま表示しますが、正しい値に直すまでユニットには何も送りません。",
+     "Some values loaded lie outside the limits the unit takes. They are shown as they are, but nothing is sent to the unit until they are corrected."),
+    # Added: unwritten edits, the title and the status line.
+    ("UnitValueTip", None, "ユニットの値：%1（まだ書き込まれていません）", "In the unit: %1 (not written yet)"),
+    ("StatusRead", None, "ユニットから読み込みました。", "Read from the unit."),
+    ("StatusWritten", None, "書き込み、読み直して確認しました。", "Written and verified."),
+    ("StatusWriteIncomplete", None, "書き込みは途中で止まりました。設定値の列はユニットの実際の値です。",
+     "The write did not go through whole. The unit column shows what the unit holds."),
+    ("StatusPutBack", None, "ユニットは書き込み前の値に戻りました。画面の変更はまだ書き込まれていません。",
+     "The unit holds its earlier values again. Your changes are not written."),
+    ("StatusSaved", None, "%1 に保存しました。", "Saved to %1."),
+    ("StatusOpened", None, "%1 を開きました。WRITEでユニットに書き込みます。", "Opened %1. WRITE puts it on the unit."),
+    ("StatusReset", None, "リセットしました。", "The unit was reset."),
+    ("StatusUndone", None, "変更を元に戻しました（ユニットには書き込んでいません）。", "Change undone (nothing was sent to the unit)."),
+    ("StatusRedone", None, "変更をやり直しました（ユニットには書き込んでいません）。", "Change redone (nothing was sent to the unit)."),
+    # Added: the backup history.
+    ("StatusRestored", None, "バックアップ %1 を読み込みました。WRITEでユニットに書き込みます。",
+     "Backup %1 loaded. WRITE puts it on the unit."),
+    ("CompareGainCaption", None, "%1、%2、%3", "%1, %2, %3"),
+    ("BackupsTitle", None, "バックアップ", "Backups"),
+    ("BackupsFolderLine", None, "バックアップのフォルダ：%1", "Backup folder: %1"),
+    ("BackupsRuleLine", None, "%1日より古いバックアップは削除しますが、新しい%2件はいつも残します。",
+     "Backups older than %1 days are removed, but the %2 newest are always kept."),
+    ("BackupsColumnTime", None, "日時", "Date and time"),
+    ("BackupsColumnBefore", None, "取った時", "Taken before"),
+    ("BackupsColumnUnit", None, "ユニット", "Unit"),
+    ("BackupsColumnFirmware", None, "ファームウェア", "Firmware"),
+    ("BackupsColumnFile", None, "ファイル", "File"),
+    ("BackupsBeforeWrite", None, "書き込みの前", "WRITE"),
+    ("BackupsBeforeReset", None, "リセットの前", "RESET"),
+    ("BackupsBeforeUpdate", None, "アップデートの前", "firmware update"),
+    ("BackupsBeforeUnstated", None, "記録なし", "not recorded"),
+    ("BackupsOnlyDifferences", None, "違う値だけを表示", "Only the values that differ"),
+    ("BackupsColumnValue", None, "設定値", "Value"),
+    ("BackupsColumnInBackup", None, "バックアップ", "In the backup"),
+    ("BackupsColumnWorking", None, "画面の値", "Working values"),
+    ("BackupsRestoreButton", None, "画面に読み込む", "Load into the window"),
+    ("BackupsCloseButton", None, "閉じる", "Close"),
+    ("BackupsNone", None, "バックアップはまだありません。", "There are no backups yet."),
+    ("BackupsChoose", None, "バックアップを選んでください。", "Choose a backup."),
+    ("BackupsSameAsWorking", None, "選んだバックアップは画面の値と同じです。", "The backup holds the values the window shows."),
+    ("BackupsDifferCount", None, "選んだバックアップは、画面の値と%1か所違います。",
+     "%1 values of the backup differ from the values the window shows."),
+    ("CliHelpBackups", None,
+     "使い方: vireo-cli backups [--json]#書き込み・リセット・アップデートの前に取ったバックアップを新しい順に表示します：#日時、取った時、ユニットの種類、ファームウェア、ファイル名。",
+     "Usage: vireo-cli backups [--json]#The backups taken before a write, a reset or an update, newest first:#date and time, what it was taken before, unit kind, firmware, file name."),
+    ("CliHelpRestore", None,
+     "使い方: vireo-cli [--port パス] restore 名前 [--yes] [--dry-run]#vireo-cli backups が示すバックアップ（ファイル名）を、writeと同じように#変わる値を示してからユニットに書き込み、読み直して確認します。",
+     "Usage: vireo-cli [--port PATH] restore NAME [--yes] [--dry-run]#Writes the backup NAME (a file name vireo-cli backups lists) to the unit as#write does: lists what changes, asks, writes, reads back and compares."),
+    ("CliNoBackupsMessage", None, "バックアップはありません（%1）。", "There are no backups (%1)."),
+    ("CliNoSuchBackupMessage", None, "vireo-cli: %1 というバックアップはありません。vireo-cli backups で一覧を見られます。",
+     "vireo-cli: there is no backup %1. vireo-cli backups lists them."),
+    ("RESResetConfirmedLine", None, "ユニットはリセットを受け付けました。", "The unit confirmed the reset."),
+    ("RESPresetConfirmedLine", None, "ユニットはプリセットの設定値をすべて受け付けました。",
+     "The unit took every value of the preset."),
+    ("WriteUnknownRecords", None, "書き込まれたかどうかわからない設定（ユニットに書き込まれている可能性があります）:",
+     "Not known whether written (the unit may hold them):"),
 ]
 
 

@@ -38,8 +38,8 @@ inline constexpr std::array<std::string_view, 9> FlowStartingButtons = {
     "PirouCheckButton", "ResetButton", "ConnectSpeedButton", "FileFirmUpdateButton"};
 // Menu items whose dialogs would replace the working values under a running flow or hold it
 // between two exchanges for as long as they stay open (a firmware transfer between blocks).
-inline constexpr std::array<std::string_view, 4> FlowBlockedMenuItems = {"MenuFileOpen", "MenuFileSave",
-                                                                         "MenuHelpVersion", "MenuHelpReport"};
+inline constexpr std::array<std::string_view, 5> FlowBlockedMenuItems = {
+    "MenuFileOpen", "MenuFileSave", "MenuFileBackups", "MenuHelpVersion", "MenuHelpReport"};
 
 class FlowGuard
 {

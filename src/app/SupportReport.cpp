@@ -278,6 +278,10 @@ private:
             return text_("DialogMessageNo");
         case Cancel:
             return text_("DialogMessageCancel");
+        case Retry:
+            return text_("WriteFinishButton");
+        case Restore:
+            return text_("WritePutBackButton");
         case Ok:
             break;
         }

@@ -9,6 +9,7 @@
 #include "common/Text.h"
 #include "editing/OptionControls.h"
 #include "files/Backup.h"
+#include "files/BackupList.h"
 #include "files/FileNames.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwareFile.h"
@@ -58,7 +59,7 @@ struct CommandInfo {
 
 constexpr std::size_t Any = static_cast<std::size_t>(-1);
 
-constexpr std::array<CommandInfo, 11> Commands = {{
+constexpr std::array<CommandInfo, 13> Commands = {{
     {"ports", "CliHelpPorts", 0, 0},
     {"info", "CliHelpInfo", 0, 0},
     {"read", "CliHelpRead", 0, 0},
@@ -70,6 +71,8 @@ constexpr std::array<CommandInfo, 11> Commands = {{
     {"update", "CliHelpUpdate", 1, 1},
     {"monitor", "CliHelpMonitor", 0, 0},
     {"report", "CliHelpReport", 0, 0},
+    {"backups", "CliHelpBackups", 0, 0},
+    {"restore", "CliHelpRestore", 1, 1},
 }};
 
 const CommandInfo *findCommand(std::string_view name)
@@ -137,7 +140,7 @@ std::optional<std::string> misplacedOption(const Options &o)
         return "--count";
     if (o.raw && c != "show" && c != "diff")
         return "--raw";
-    if (o.dryRun && c != "write" && c != "set")
+    if (o.dryRun && c != "write" && c != "set" && c != "restore")
         return "--dry-run";
     return std::nullopt;
 }
@@ -332,6 +335,10 @@ public:
             return update();
         if (c == "report")
             return report();
+        if (c == "backups")
+            return backups();
+        if (c == "restore")
+            return restore();
         return monitor();
     }
 
@@ -374,12 +381,14 @@ private:
     int failed() const { return portNotSerial_ ? ExitUsage : ExitFailed; }
 
     // The file as File > Open loads it, into a set of its own; nothing when it cannot be read.
-    std::optional<ParameterSet> loadFile(const std::string &path)
+    // warn: values beyond the limits are said at once (write refuses them by name instead).
+    std::optional<ParameterSet> loadFile(const std::string &path, bool warn = true)
     {
         CliDialogs dialogs(p_, texts_, false);
         dialogs.openName = path;
         ParameterSet set;
         FileFlowContext ctx{dialogs, textOf(), set, nullptr};
+        ctx.warnOutOfLimits = warn;
         if (!openParameterFile(ctx))
             return std::nullopt;
         return set;
@@ -523,6 +532,7 @@ private:
     // kept for the document at the end).
     void showReview(const std::vector<ValueChange> &changes)
     {
+        s().cliDialogs.reviewPrinted = true; // the confirmation does not list it again
         if (o_.json) {
             json_ << "\"changes\":[";
             for (std::size_t i = 0; i < changes.size(); ++i)
@@ -548,55 +558,98 @@ private:
             p_.out << "{" << json_.str() << "}\n";
     }
 
-    // WRITE as the window runs it (its question answered by --yes or on the terminal), then the
-    // read-back: what the unit holds now, record by record, against what was sent.
+    // WRITE as the window runs it: its question answered by --yes or on the terminal, the
+    // records read back after the write, the end box on stderr.
     int writeAndVerify()
     {
-        runWriteFlow(s());
-        if (s().cliDialogs.declined || s().cliDialogs.errorShown) {
-            endJson();
-            return ExitFailed;
-        }
-        const ParameterSet sent = s().work;
-        runReadFlow(s(), false);
-        if (s().cliDialogs.errorShown) {
-            endJson();
-            return ExitFailed;
-        }
-        std::vector<RecordRef> differing;
-        for (const RecordRef &r : mainWriteRecords()) {
-            if (!groupInUnit(r.group, r.k, s().unitProfile()))
-                continue;
-            const bool same = r.group == Selector::C ? sent.common == s().work.common
-                                                     : sent.axis(r.group, r.k) == s().work.axis(r.group, r.k);
-            if (!same)
-                differing.push_back(r);
-        }
+        const WriteReport report = runWriteFlow(s());
         if (o_.json) {
-            json_ << ",\"differing\":[";
-            for (std::size_t i = 0; i < differing.size(); ++i)
-                json_ << (i ? "," : "") << jsonString(recordList(textOf(), {&differing[i], 1}));
-            json_ << "]";
+            if (!s().cliDialogs.declined) {
+                const std::vector<RecordRef> unconfirmed = report.unconfirmed();
+                json_ << ",\"differing\":[";
+                for (std::size_t i = 0; i < unconfirmed.size(); ++i)
+                    json_ << (i ? "," : "") << jsonString(recordList(textOf(), {&unconfirmed[i], 1}));
+                json_ << "]";
+            }
             endJson();
         }
-        if (!differing.empty()) {
-            say(text("CliWriteDiffersMessage") + "\n" + recordList(textOf(), differing));
-            return ExitFailed;
+        return report.verified() ? ExitOk : ExitFailed;
+    }
+
+    int write() { return writeFile(o_.args[0]); }
+
+    // ---- Backups ----------------------------------------------------------------------------
+
+    std::string reasonText(BackupReason reason) const
+    {
+        switch (reason) {
+        case BackupReason::Write:
+            return text("BackupsBeforeWrite");
+        case BackupReason::Reset:
+            return text("BackupsBeforeReset");
+        case BackupReason::Update:
+            return text("BackupsBeforeUpdate");
+        case BackupReason::Unstated:
+            break;
         }
-        say(text("CliWriteVerifiedMessage"));
+        return text("BackupsBeforeUnstated");
+    }
+
+    // Every backup of the backup folder, newest first.
+    int backups()
+    {
+        const std::vector<BackupEntry> list =
+            p_.folders.backups ? listBackups(*p_.folders.backups) : std::vector<BackupEntry>{};
+        if (o_.json) {
+            p_.out << "{\"backups\":[";
+            for (std::size_t i = 0; i < list.size(); ++i) {
+                const BackupEntry &e = list[i];
+                p_.out << (i ? "," : "") << "{\"time\":" << jsonString(backupTimeText(e))
+                       << ",\"before\":" << jsonString(backupReasonWord(e.reason))
+                       << ",\"kind\":" << kindName(e.kind) << ",\"firmware\":" << jsonString(e.firmware)
+                       << ",\"file\":" << jsonString(e.name) << "}";
+            }
+            p_.out << "]}\n";
+        } else {
+            std::size_t reasonWidth = 0, kindWidth = 0;
+            for (const BackupEntry &e : list) {
+                reasonWidth = std::max(reasonWidth, displayWidth(reasonText(e.reason)));
+                kindWidth = std::max(
+                    kindWidth, displayWidth(text(e.kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2")));
+            }
+            for (const BackupEntry &e : list)
+                p_.out << backupTimeText(e) << "  " << padded(reasonText(e.reason), reasonWidth) << "  "
+                       << padded(text(e.kind == UnitKind::Kind1 ? "KALMKind1" : "KALMKind2"), kindWidth)
+                       << "  " << padded(e.firmware, 8) << "  " << e.name << "\n";
+        }
+        if (list.empty())
+            say(fillIn(text("CliNoBackupsMessage"),
+                       {p_.folders.backups ? utf8FromPath(*p_.folders.backups) : p_.folders.dataSource}));
         return ExitOk;
     }
 
-    int write()
+    // A backup written back to the unit as write writes a file.
+    int restore()
     {
-        const std::string &file = o_.args[0];
-        if (!loadFile(file)) // checked before anything is sent
+        const std::string &name = o_.args[0];
+        if (p_.folders.backups)
+            for (const BackupEntry &e : listBackups(*p_.folders.backups))
+                if (e.name == name)
+                    return writeFile(utf8FromPath(*p_.folders.backups / e.name));
+        say(fillIn(text("CliNoSuchBackupMessage"), {name}));
+        return ExitUsage;
+    }
+
+    int writeFile(const std::string &file)
+    {
+        if (!loadFile(file, false)) // checked before anything is sent
             return ExitUsage;
         if (!connectAndRead())
             return failed();
         const ParameterSet unit = s().work;
         s().cliDialogs.openName = file;
         FileFlowContext ctx{s().cliDialogs, textOf(), s().work, nullptr};
+        ctx.warnOutOfLimits = false; // refused by name below
         if (!openParameterFile(ctx))
             return ExitUsage;
         // A file with values the window would never accept is refused as a bad file.

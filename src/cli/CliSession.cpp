@@ -37,8 +37,11 @@ bool saysYes(const std::string &answer)
 
 } // namespace
 
-MsgButton CliDialogs::message(const MessageRequest &request)
+MsgButton CliDialogs::message(const MessageRequest &box)
 {
+    MessageRequest request = box;
+    // The review on stdout stands for the box's text and list; the question follows it.
+    request.text = reviewPrinted && !box.after.empty() ? box.after : box.fullText();
     const std::int64_t shownAt = history.nowMs();
     const MsgButton answer = ask(request);
     history.add(request, answer, shownAt);
@@ -112,6 +115,19 @@ bool CliSession::readGroup(Selector group, ModeSet k)
     return read;
 }
 
+void CliSession::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
+{
+    if (group == Selector::C) {
+        curCommon = values.common;
+        curCommonKnown = true;
+    } else if (isAxis(group)) {
+        const auto a = static_cast<std::size_t>(axisIndex(group));
+        const auto m = static_cast<std::size_t>(k);
+        cur[a][m] = values.axis(group, k);
+        curKnown[a][m] = true;
+    }
+}
+
 bool CliSession::writeGroup(Selector group, ModeSet k)
 {
     return vireo::writeGroup(serialLink, unitProfile(), group, k, work);
@@ -154,10 +170,11 @@ void CliSession::transferProgress(int, std::size_t block, std::size_t total)
     platform.err.flush();
 }
 
-bool CliSession::backupBeforeOverwrite(std::string &note)
+bool CliSession::backup(std::string &note, BackupReason reason)
 {
     const TextOf textOf = [this](std::string_view key) { return texts.text(key); };
-    return vireo::backupBeforeOverwrite(cliDialogs, textOf, work, unitProfile(), platform.folders, note);
+    return vireo::backupBeforeOverwrite(cliDialogs, textOf, unitValues(), unitProfile(), platform.folders,
+                                        note, reason);
 }
 
 void CliSession::reportLinkLost()

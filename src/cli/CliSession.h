@@ -6,10 +6,13 @@
 #include "app/MessageHistory.h"
 #include "cli/Cli.h"
 #include "cli/CliTexts.h"
+#include "files/Backup.h"
 #include "flows/ConnectFlow.h"
 #include "flows/ParameterFlows.h"
 #include "flows/ResetFlow.h"
 #include "flows/UpdateFlow.h"
+#include "params/BlockTransfer.h"
+#include "params/ChangeReview.h"
 
 #include <array>
 #include <cstdint>
@@ -36,8 +39,9 @@ public:
 
     std::optional<std::string> openName; // what the "file dialogs" choose
     std::optional<std::string> saveName;
-    bool errorShown = false; // an error box was shown
-    bool declined = false;   // a question was answered no
+    bool errorShown = false;    // an error box was shown
+    bool reviewPrinted = false; // the review went to stdout: a box then says only its question
+    bool declined = false;      // a question was answered no
     std::set<std::string> shownKeys;
     MessageHistory history; // for the report
 
@@ -68,6 +72,8 @@ public:
     AxisRecordTable def{};
     RecordKnown curKnown{};
     RecordKnown defKnown_{};
+    CommonBlock curCommon{};
+    bool curCommonKnown = false;
     UnitKind kind = UnitKind::Kind1;
     std::string firmware;
     std::string loaderVersion;
@@ -99,14 +105,23 @@ public:
     SerialLink &link() override { return serialLink; }
     UnitProfile unitProfile() override { return {kind, firmware}; }
     ParameterSet &workValues() override { return work; }
-    void takeUnitCopy() override { vireo::takeUnitCopy(work, cur, curKnown); }
+    void takeUnitCopy() override
+    {
+        vireo::takeUnitCopy(work, cur, curKnown);
+        vireo::takeUnitCopy(work, curCommon, curCommonKnown);
+    }
+    ParameterSet unitValues() override { return unitCopyValues(cur, curKnown, curCommon, curCommonKnown); }
     void showParameters() override {}
     void showDefaults() override {}
     void endOfMainFlow() override {}
     void applyAxisMode() override {}
     void setReadWriteEnabled(bool) override {}
     void processEvents() override { platform.clock.processEvents(); }
-    void forgetUnitValues() override { vireo::forgetUnitValues(work, curKnown, defKnown_); }
+    void forgetUnitValues() override
+    {
+        vireo::forgetUnitValues(work, curKnown, defKnown_);
+        curCommonKnown = false;
+    }
     void readParameters() override { runReadFlow(*this, false); }
     void setParamsLoaded(bool loaded) override { paramsLoaded = loaded; }
     void disconnectUnit() override;
@@ -128,8 +143,23 @@ public:
     void waitWithEvents(int ms) override { platform.clock.waitWithEvents(ms); }
     void forgetUnitCopy(Selector group, ModeSet k) override
     {
-        curKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
+        if (group == Selector::C)
+            curCommonKnown = false;
+        else if (isAxis(group))
+            curKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
     }
+    MsgButton showRequest(const MessageRequest &request) override { return cliDialogs.message(request); }
+    bool readBack(Selector group, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        return vireo::readGroup(serialLink, unitProfile(), group, k, found, &words);
+    }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override;
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(serialLink, unitProfile(), group, k, values);
+    }
+    bool backupBeforeWrite(std::string &note) override { return backup(note, BackupReason::Write); }
+    bool backup(std::string &note, BackupReason reason);
 
     // ---- ConnectFlowHost ----
     PortLister &ports() override { return portLister; }
@@ -146,7 +176,10 @@ public:
     std::filesystem::path presetDir() override { return platform.programDir; }
 
     // ---- ResetFlowHost and UpdateFlowHost: into platform.folders.backups ----
-    bool backupBeforeOverwrite(std::string &note) override;
+    bool backupBeforeOverwrite(std::string &note) override
+    {
+        return backup(note, updating ? BackupReason::Update : BackupReason::Reset);
+    }
 
     // ---- UpdateFlowHost ----
     UnitKind unitKind() override { return kind; }

@@ -2,6 +2,7 @@
 
 #include "common/Paths.h"
 #include "common/Text.h"
+#include "files/BackupList.h"
 #include "files/ParameterFile.h"
 #include "params/SendCheck.h"
 
@@ -31,13 +32,30 @@ std::string safeFirmware(std::string_view firmware)
 
 } // namespace
 
-std::string backupFileName(const LocalDateTime &when, const UnitProfile &unit)
+std::string_view backupReasonWord(BackupReason reason)
+{
+    switch (reason) {
+    case BackupReason::Write:
+        return "write";
+    case BackupReason::Reset:
+        return "reset";
+    case BackupReason::Update:
+        return "update";
+    case BackupReason::Unstated:
+        break;
+    }
+    return {};
+}
+
+std::string backupFileName(const LocalDateTime &when, const UnitProfile &unit, BackupReason reason)
 {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%02d%02d", when.year % 10000, when.month % 100,
                   when.day % 100, when.hour % 100, when.minute % 100);
-    return "backup_" + std::string(stamp) + (unit.kind == UnitKind::Kind1 ? "_kind1_" : "_kind2_") +
-           safeFirmware(unit.firmware) + std::string(ParameterFileExtension);
+    const std::string_view word = backupReasonWord(reason);
+    return "backup_" + std::string(stamp) + (word.empty() ? "" : "_" + std::string(word)) +
+           (unit.kind == UnitKind::Kind1 ? "_kind1_" : "_kind2_") + safeFirmware(unit.firmware) +
+           std::string(ParameterFileExtension);
 }
 
 bool backupCoversUnit(const ParameterSet &work, const UnitProfile &unit)
@@ -48,7 +66,8 @@ bool backupCoversUnit(const ParameterSet &work, const UnitProfile &unit)
 }
 
 BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
-                        const std::optional<std::filesystem::path> &dir, const LocalDateTime &when)
+                        const std::optional<std::filesystem::path> &dir, const LocalDateTime &when,
+                        BackupReason reason)
 {
     namespace fs = std::filesystem;
     if (!backupCoversUnit(work, unit))
@@ -56,7 +75,7 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
     if (!dir)
         return {BackupStatus::Failed, {}};
 
-    const std::string name = backupFileName(when, unit);
+    const std::string name = backupFileName(when, unit, reason);
     fs::path path = *dir / name;
     std::error_code ec;
     fs::create_directories(*dir, ec);
@@ -75,14 +94,16 @@ BackupResult saveBackup(const ParameterSet &work, const UnitProfile &unit,
     return {BackupStatus::Saved, path};
 }
 
-bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &work,
-                           const UnitProfile &unit, const UserFolders &folders, std::string &note)
+bool backupBeforeOverwrite(Dialogs &dialogs, const TextOf &text, const ParameterSet &unitValues,
+                           const UnitProfile &unit, const UserFolders &folders, std::string &note,
+                           BackupReason reason)
 {
     note.clear();
-    const BackupResult backup = saveBackup(work, unit, folders.backups, localNow());
+    const BackupResult backup = saveBackup(unitValues, unit, folders.backups, localNow(), reason);
     switch (backup.status) {
     case BackupStatus::Saved:
         note = "\n" + fillIn(text("BackupSavedLine"), {utf8FromPath(backup.path)});
+        pruneBackups(*folders.backups, localNow()); // old ones go by the rule of BackupList.h
         return true;
     case BackupStatus::ValuesUnknown:
         return true; // values never read whole are nothing to go back to

@@ -61,7 +61,11 @@ bool LinkResetTarget::writeGroup(Selector s, ModeSet k)
 
 bool LinkResetTarget::readGroup(Selector s, ModeSet k)
 {
-    return vireo::readGroup(link_, unit_, s, k, work_);
+    std::vector<std::int16_t> words;
+    if (!vireo::readGroup(link_, unit_, s, k, work_, &words))
+        return false;
+    readWords.emplace_back(RecordRef{s, k}, std::move(words));
+    return true;
 }
 
 SendCheck LinkResetTarget::checkPreset()

@@ -11,8 +11,11 @@
 #include "params/UnitConversion.h"
 #include "seams/Clock.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vireo
 {
@@ -69,6 +72,8 @@ public:
     }
     std::function<void(int)> onStep;
     std::function<void()> onClose;
+    // The words of every record read back, as the unit sent them, in the order read.
+    std::vector<std::pair<RecordRef, std::vector<std::int16_t>>> readWords;
 
     bool resetUnit() override;
     bool writeGroup(Selector s, ModeSet k) override;

@@ -101,6 +101,7 @@ bool saveParameterFile(FileFlowHost &ctx)
         ctx.dialogs().message(fileSaveErrorBox(ctx));
         return false;
     }
+    ctx.saved = name;
     return true;
 }
 
@@ -134,8 +135,24 @@ bool openParameterFileAt(FileFlowHost &ctx, const std::string &path, bool askToS
         ctx.dialogs().message(fileOpenErrorBox(ctx));
         return false;
     }
+    ctx.opened = path;
     ctx.showParameters();
+    if (ctx.saysOutOfLimits())
+        if (const auto warning = outOfLimitsWarning([&ctx](std::string_view key) { return ctx.text(key); },
+                                                    ctx.workValues(), ctx.unitForLimits()))
+            ctx.dialogs().message(*warning);
     return true;
+}
+
+std::optional<MessageRequest> outOfLimitsWarning(const TextOf &text, const ParameterSet &loaded,
+                                                 const UnitProfile &unit)
+{
+    SendCheck check = checkBeforeSend(loaded, unit, mainWriteRecords());
+    check.unknown.clear(); // what the file does not carry is not its fault
+    if (check.outOfLimits.empty())
+        return std::nullopt;
+    return MessageRequest{MsgIcon::Warning, "FileOutOfLimitsMessage",
+                          text("FileOutOfLimitsMessage") + "\n\n" + refusalText(text, check), Ok, Ok};
 }
 
 } // namespace vireo

@@ -1,5 +1,6 @@
 #include "flows/ParameterFlows.h"
 
+#include "params/ChangeReview.h"
 #include "seams/ConversionError.h"
 
 #include <vector>
@@ -15,18 +16,6 @@ std::vector<RecordRef> mainReadRecords()
     std::vector<RecordRef> records = mainWriteRecords();
     records.back().k = 0; // the common block is read as number 0 and written as 1
     return records;
-}
-
-// The records of the list from position i on that this unit has.
-std::vector<RecordRef> inUnitFrom(ParameterFlowHost &host, const std::vector<RecordRef> &records,
-                                  std::size_t i)
-{
-    const UnitProfile unit = host.unitProfile();
-    std::vector<RecordRef> out;
-    for (; i < records.size(); ++i)
-        if (groupInUnit(records[i].group, records[i].k, unit))
-            out.push_back(records[i]);
-    return out;
 }
 
 enum class ReadEnd { Complete, Failed, Garbled };
@@ -58,62 +47,149 @@ MsgButton refuse(ParameterFlowHost &host, const SendCheck &check)
     return host.showMessage(d, host.text(d.key) + "\n\n" + refusalText(text, check));
 }
 
-// The write error (or the lost link); after a partial write it names what reached the unit
-// and what did not.
-void writeError(ParameterFlowHost &host, const std::vector<RecordRef> &records, std::size_t failed)
+// The writes and read-backs of a flow on the host's working values.
+RecordIo workIo(ParameterFlowHost &host)
 {
-    const bool lost = host.linkLost();
-    const FlowDialog &d = flowDialog(lost ? FlowMessage::LinkLost : FlowMessage::WriteError);
-    std::string shown = host.text(d.key);
-    const TextOf text = [&host](std::string_view key) { return host.text(key); };
-    std::vector<RecordRef> written = inUnitFrom(host, records, 0);
-    const std::vector<RecordRef> notWritten = inUnitFrom(host, records, failed);
-    written.resize(written.size() - notWritten.size());
-    if (!written.empty())
-        shown += "\n\n" + host.text("SafeWrittenRecords") + "\n" + recordList(text, written) + "\n\n" +
-                 host.text("SafeNotWrittenRecords") + "\n" + recordList(text, notWritten);
-    host.showMessage(d, shown);
-    if (lost)
-        host.disconnect();
+    RecordIo io;
+    io.values = [&host]() -> const ParameterSet & { return host.workValues(); };
+    io.write = [&host](const RecordRef &r) { return host.writeGroup(r.group, r.k); };
+    io.readBack = [&host](const RecordRef &r, ParameterSet &found, std::vector<std::int16_t> &words) {
+        return host.readBack(r.group, r.k, found, words);
+    };
+    io.lost = [&host] { return host.linkLost(); };
+    return io;
 }
 
-// A write whose answer cannot even be read is as failed as one that got none.
-bool writeAcknowledged(ParameterFlowHost &host, const RecordRef &r)
+// The unit copy takes what the read-back found; a working record is the unit's where the unit
+// holds it as it is, and otherwise keeps where it came from (the unit's own becomes the user's,
+// since it no longer is what the unit holds).
+void applyReport(ParameterFlowHost &host, const WriteReport &report, const RecordOrigins &before)
 {
-    try {
-        return host.writeGroup(r.group, r.k);
-    } catch (const ConversionError &) {
-        return false;
-    }
-}
-
-// Returns with the progress window closed.
-void writeSteps(ParameterFlowHost &host)
-{
-    const std::vector<RecordRef> records = mainWriteRecords();
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const RecordRef &r = records[i];
-        const bool axis = isAxis(r.group);
-        if (axis)
-            host.processEvents();
-        if (!writeAcknowledged(host, r)) {
-            host.closeProgress();
-            // The records the unit acknowledged are what it holds now; the one that got no
-            // good answer may or may not have been stored.
-            host.takeUnitCopy();
-            if (axis)
-                host.forgetUnitCopy(r.group, r.k);
-            host.showParameters();
-            writeError(host, records, i);
-            return;
+    ParameterSet &work = host.workValues();
+    for (const RecordReport &rr : report.records) {
+        const RecordRef &r = rr.record;
+        const ParameterSet *holds = nullptr; // what the unit holds now, where that is known
+        switch (rr.fate) {
+        case RecordFate::Verified:
+        case RecordFate::Differs:
+            holds = &report.found;
+            break;
+        case RecordFate::NotWritten:
+            if (!report.found.origins.known(r.group, r.k))
+                continue; // never sent: nothing changed
+            holds = &report.found;
+            break;
+        case RecordFate::Acknowledged:
+            holds = &report.sent;
+            break;
+        case RecordFate::Unknown:
+            break;
         }
-        host.stepProgress(axis ? AxisRecordProgressStep : CommonBlockProgressStep);
+        if (holds)
+            host.setUnitCopy(r.group, r.k, *holds);
+        else
+            host.forgetUnitCopy(r.group, r.k);
+        // A verified record went out as it is sent; its value read back may be written otherwise
+        // by the unit's units (a CTL of 0 reads back as 1).
+        const ParameterSet *same = rr.fate == RecordFate::Verified ? &report.sent : holds;
+        const Origin was = before.of(r.group, r.k);
+        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit
+                                        : was == Origin::Unit              ? Origin::User
+                                                                           : was;
     }
+}
+
+// The end box of a write that went through: complete, verified, and where the backup went.
+void reportComplete(ParameterFlowHost &host, const FlowDialog &complete, const std::string &note)
+{
+    host.showMessage(complete, host.text(complete.key) + "\n" + host.text("WriteVerifiedLine") + note);
+}
+
+// The box of a write that did not go through whole, with what the user may do about it.
+MsgButton reportTrouble(ParameterFlowHost &host, const WriteReport &report, bool putBack, unsigned buttons,
+                        const std::string &note)
+{
+    const TextOf text = [&host](std::string_view key) { return host.text(key); };
+    const bool lost = host.linkLost();
+    const FlowDialog &d = flowDialog(lost             ? FlowMessage::LinkLost
+                                     : report.stopped ? FlowMessage::WriteError
+                                                      : FlowMessage::WriteNotVerified);
+    MessageRequest box{d.icon, std::string(d.key), host.text(putBack ? "PutBackFailedMessage" : d.key),
+                       buttons, Ok};
+    // Nothing reached the unit: the plain message.
+    if (report.with(RecordFate::NotWritten).size() != report.records.size())
+        box.text += "\n\n" + reportLines(text, report);
+    box.text += note;
+    if (buttons & (Retry | Restore))
+        box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
+    return host.showRequest(box);
+}
+
+// Writes and reads back the records from values (the working values, or the earlier values put
+// back), with the progress window, and settles the unit copy and the working origins.
+WriteReport verifiedWrite(ParameterFlowHost &host, std::span<const RecordRef> records, ParameterSet *values)
+{
+    const RecordOrigins before = host.workValues().origins;
+    RecordIo io = workIo(host);
+    if (values) {
+        io.values = [values]() -> const ParameterSet & { return *values; };
+        io.write = [&host, values](const RecordRef &r) { return host.writeGroupFrom(r.group, r.k, *values); };
+    }
+    io.beforeWrite = [&host](const RecordRef &r) {
+        if (isAxis(r.group))
+            host.processEvents();
+    };
+    io.afterWrite = [&host](const RecordRef &r) {
+        host.stepProgress(isAxis(r.group) ? AxisRecordProgressStep : CommonBlockProgressStep);
+    };
+    host.showProgress();
+    WriteReport report = writeAndVerify(io, records, host.unitProfile());
     host.closeProgress();
-    host.applyAxisMode();
-    host.takeUnitCopy();
-    host.showParameters();
-    host.showMessage(flowDialog(FlowMessage::WriteComplete));
+    applyReport(host, report, before);
+    return report;
+}
+
+// WRITE from the confirmation on: the backup, the write with its read-back, the end box and
+// what the user chooses there.
+WriteReport writeSteps(ParameterFlowHost &host)
+{
+    // What the unit held before: put back on request, when all of it is known.
+    ParameterSet earlier = host.unitValues();
+    const bool canPutBack = checkBeforeSend(earlier, host.unitProfile(), mainWriteRecords()).unknown.empty();
+    std::string note;
+    if (!host.backupBeforeWrite(note))
+        return {};
+    host.setReadWriteEnabled(false);
+    WriteReport report = verifiedWrite(host, mainWriteRecords(), nullptr);
+    WriteRecovery recovery;
+    recovery.ask = [&](const WriteReport &r, bool putBack, unsigned buttons) {
+        host.showParameters();
+        return reportTrouble(host, r, putBack, buttons, note);
+    };
+    recovery.finish = [&](std::span<const RecordRef> records) {
+        return verifiedWrite(host, records, nullptr);
+    };
+    if (canPutBack)
+        recovery.putBack = [&] { return verifiedWrite(host, mainWriteRecords(), &earlier); };
+    recovery.lost = [&host] { return host.linkLost(); };
+    switch (offerRecovery(report, recovery)) {
+    case WriteEnd::Verified:
+        host.applyAxisMode();
+        host.showParameters();
+        reportComplete(host, flowDialog(FlowMessage::WriteComplete), note);
+        break;
+    case WriteEnd::PutBack:
+        host.applyAxisMode();
+        host.showParameters();
+        host.showMessage(flowDialog(FlowMessage::PutBackComplete),
+                         host.text("PutBackCompleteMessage") + note);
+        break;
+    case WriteEnd::Left:
+        if (host.linkLost())
+            host.disconnect();
+        break;
+    }
+    return report;
 }
 
 } // namespace
@@ -143,18 +219,21 @@ void runReadFlow(ParameterFlowHost &host, bool ask)
     host.endOfMainFlow();
 }
 
-void runWriteFlow(ParameterFlowHost &host)
+WriteReport runWriteFlow(ParameterFlowHost &host)
 {
+    WriteReport report;
     const std::vector<RecordRef> records = mainWriteRecords();
     const SendCheck check = checkBeforeSend(host.workValues(), host.unitProfile(), records);
     if (!check.ok())
         refuse(host, check);
-    else if (host.showMessage(flowDialog(FlowMessage::WriteConfirmation)) == Yes) {
-        host.setReadWriteEnabled(false);
-        host.showProgress();
-        writeSteps(host);
-    }
+    else if (host.showRequest(writeConfirmation(host)) == Yes)
+        report = writeSteps(host);
+    if (report.records.empty()) // nothing sent
+        for (const RecordRef &r : records)
+            if (groupInUnit(r.group, r.k, host.unitProfile()))
+                report.records.push_back({r, RecordFate::NotWritten});
     host.endOfMainFlow();
+    return report;
 }
 
 void runWriteCommonFlow(ParameterFlowHost &host)
@@ -167,19 +246,54 @@ void runWriteCommonFlow(ParameterFlowHost &host)
         refuse(host, check);
         return;
     }
+    const RecordOrigins before = host.workValues().origins;
     host.showProgress();
     host.processEvents();
-    if (!writeAcknowledged(host, common[0])) {
-        host.closeProgress();
-        writeError(host, {common[0]}, 0);
-        return;
-    }
-    host.stepProgress(100);
-    host.processEvents();
-    host.waitWithEvents(CommonWriteHoldMs);
+    RecordIo io = workIo(host);
+    // The unit is given its time with the new options before they are read back.
+    io.afterWrite = [&host](const RecordRef &) {
+        host.stepProgress(100);
+        host.processEvents();
+        host.waitWithEvents(CommonWriteHoldMs);
+    };
+    const WriteReport report = writeAndVerify(io, common, host.unitProfile());
     host.closeProgress();
+    applyReport(host, report, before);
     host.showParameters();
-    host.showMessage(flowDialog(FlowMessage::WriteComplete));
+    if (report.verified())
+        reportComplete(host, flowDialog(FlowMessage::WriteComplete), {});
+    else {
+        reportTrouble(host, report, false, Ok, {});
+        if (host.linkLost())
+            host.disconnect();
+    }
+}
+
+MessageRequest writeConfirmation(ParameterFlowHost &host)
+{
+    const FlowDialog &d = flowDialog(FlowMessage::WriteConfirmation);
+    const TextOf text = [&host](std::string_view key) { return host.text(key); };
+    const std::vector<ValueChange> changes =
+        changesToUnit(host.unitValues(), host.workValues(), host.unitProfile());
+    MessageRequest box{d.icon, std::string(d.key), {}, d.buttons, d.focused};
+    box.after = host.text(d.key);
+    if (changes.empty()) {
+        box.text = reviewLines(text, changes).front();
+        return box;
+    }
+    box.text = host.text("ReviewHeading");
+    box.list = reviewLines(text, changes);
+    return box;
+}
+
+void takeUnitCopy(const ParameterSet &work, CommonBlock &cur, bool &curKnown)
+{
+    if (work.origins.common == Origin::Unit) {
+        cur = work.common;
+        curKnown = true;
+    } else if (work.origins.common == Origin::Unknown) {
+        curKnown = false;
+    }
 }
 
 void takeUnitCopy(const ParameterSet &work, AxisRecordTable &cur, RecordKnown &curKnown)

@@ -28,6 +28,13 @@ public:
     // The backup before the unit is overwritten (Backup.h backupBeforeOverwrite, into the
     // front end's backup folder); false when the user declined to go on without one.
     [[nodiscard]] virtual bool backupBeforeOverwrite(std::string &note) = 0;
+
+    // The unit's values as last read from or written to it (see ParameterFlowHost::unitValues):
+    // the confirmation of a preset reset lists what the preset changes in them.
+    virtual ParameterSet unitValues() = 0;
+    // The unit copy of a record: what a read-back found, or nothing known.
+    virtual void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) = 0;
+    virtual void forgetUnitCopy(Selector group, ModeSet k) = 0;
 };
 
 enum class ResetFlowEnd {
@@ -35,6 +42,10 @@ enum class ResetFlowEnd {
     Completed, // the unit took the reset and gave its values back
     Failed     // a box said what went wrong
 };
+
+// The reset confirmation: what the reset puts into the unit (the preset by its selector text,
+// or the factory settings), for a preset the values it changes in the unit, then the question.
+MessageRequest resetConfirmation(ResetFlowHost &host, int heli, const std::string &presetName);
 
 // heli: 0 for the factory reset, otherwise the preset selector's item (preset heli - 1);
 // presetName: that item's text, for the confirmation.

@@ -36,6 +36,34 @@ private:
 
 enum class Confirmation { Yes, No, Unsuitable };
 
+std::string withoutLeadingBlanks(const std::string &version)
+{
+    const auto first = version.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : version.substr(first);
+}
+
+} // namespace
+
+std::string firmwareVersionLines(UpdateFlowHost &host, const FirmwareFile &file)
+{
+    const std::string unit = host.firmwareVersion();
+    const bool unitRuns = hasApplicationFirmware(unit);
+    std::string lines = fillIn(host.text("UPDUnitVersionLine"),
+                               {unitRuns ? withoutLeadingBlanks(unit) : host.text("UPDNoFirmwareValue")});
+    const std::optional<std::string> fromFile = firmwareVersionText(file);
+    if (!fromFile)
+        return lines + "\n" + host.text("UPDFileVersionUnknownLine");
+    lines += "\n" + fillIn(host.text("UPDFileVersionLine"), {withoutLeadingBlanks(*fromFile)});
+    if (unitRuns && versionLess(*fromFile, unit))
+        lines += "\n" + host.text("UPDOlderLine");
+    else if (unitRuns && compareVersion(*fromFile, unit) == 0)
+        lines += "\n" + host.text("UPDSameVersionLine");
+    return lines;
+}
+
+namespace
+{
+
 // Asks before a suitable file is sent (its name and the unit kind it is made for), then backs
 // up the unit's values. An unsuitable file goes on to the transfer, which refuses it before
 // anything is sent.
@@ -59,7 +87,9 @@ Confirmation updateConfirmed(UpdateFlowHost &host, const std::string &fileName, 
                             std::to_string(estimatedTransferSeconds(blocks, baud, *latency)),
                             std::to_string(estimatedTransferSeconds(blocks, baud, 1)), host.link().portName});
     }
-    if (host.dialogs().message({MsgIcon::Warning, "UPDConfirmMessage", question, Yes | No, No}) != Yes)
+    MessageRequest box{MsgIcon::Warning, "UPDConfirmMessage", firmwareVersionLines(host, file), Yes | No, No};
+    box.after = question;
+    if (host.dialogs().message(box) != Yes)
         return Confirmation::No;
     return host.backupBeforeOverwrite(backupNote) ? Confirmation::Yes : Confirmation::No;
 }

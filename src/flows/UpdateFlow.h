@@ -3,6 +3,7 @@
 // reconnection: the confirmation (file name and unit kind) and the backup, the transfer with
 // its progress, the outcome box, the rediscovery and the read of the parameters. Qt-free; the
 // window and vireo-cli supply the operations through UpdateFlowHost, so both run the same flow.
+#include "firmware/FirmwareFile.h"
 #include "firmware/FirmwareTransfer.h"
 #include "flows/FlowHost.h"
 #include "link/SerialLink.h"
@@ -61,6 +62,11 @@ enum class UpdateFlowEnd {
     Completed, // the unit took the image and was found again
     Failed     // a box said what went wrong
 };
+
+// The lines of the update's confirmation that name the firmware in the unit and, when the
+// image carries it, the firmware in the file, and say plainly when the file's is older or the
+// same.
+std::string firmwareVersionLines(UpdateFlowHost &host, const FirmwareFile &file);
 
 // fileName: the image to send; without one the host's dialogs choose it.
 UpdateFlowEnd runUpdateFlow(UpdateFlowHost &host, const std::optional<std::string> &fileName = std::nullopt);

@@ -37,18 +37,22 @@ namespace
 // The exchange of a read and the parse of its reply into a scratch record; the record's origin
 // is Unknown unless both succeed, so a failed read never leaves values that pass for the unit's.
 template <class Record>
-bool readRecord(SerialLink &link, const std::string &line, int n, Record &fresh, Origin &origin)
+bool readRecord(SerialLink &link, const std::string &line, int n, Record &fresh, Origin &origin,
+                std::vector<std::int16_t> *words)
 {
     origin = Origin::Unknown;
     if (!exchangeLine(link, line, recordReplyLength(n)))
         return false;
     parseValueList(link, n, fresh.words.data());
+    if (words)
+        words->assign(fresh.words.begin(), fresh.words.begin() + n);
     return true;
 }
 
 } // namespace
 
-bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSet k, ParameterSet &work)
+bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSet k, ParameterSet &work,
+               std::vector<std::int16_t> *words)
 {
     if (!groupInUnit(group, k, unit))
         return true;
@@ -57,7 +61,7 @@ bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSe
     if (group == Selector::C) {
         setUncarriedCommonFields(unit, work.common);
         CommonBlock fresh{};
-        if (!readRecord(link, readCommandLine(group, k), n, fresh, origin))
+        if (!readRecord(link, readCommandLine(group, k), n, fresh, origin, words))
             return false;
         setUncarriedCommonFields(unit, fresh);
         work.common = commonFromUnit(unit.kind, fresh);
@@ -67,7 +71,7 @@ bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSe
     if (!isAxis(group))
         return false; // preset blocks are never read from the unit
     AxisRecord fresh{};
-    if (!readRecord(link, readCommandLine(group, k), n, fresh, origin))
+    if (!readRecord(link, readCommandLine(group, k), n, fresh, origin, words))
         return false;
     work.axis(group, k) = axisFromUnit(group, fresh);
     origin = Origin::Unit;
@@ -90,6 +94,28 @@ bool readDefaults(SerialLink &link, Selector axis, ModeSet k, AxisRecordTable &d
     return true;
 }
 
+std::vector<std::int16_t> wireWords(const UnitProfile &unit, Selector group, ModeSet k,
+                                    const ParameterSet &values)
+{
+    if (!groupInUnit(group, k, unit))
+        return {};
+    const auto first = [n = groupValueCount(group, unit)](const auto &words) {
+        return std::vector<std::int16_t>(words.begin(), words.begin() + n);
+    };
+    switch (group) {
+    case Selector::C:
+        return first(commonToUnit(unit.kind, values.common).words);
+    case Selector::Z:
+        return first(values.z.words);
+    case Selector::G:
+        return first(values.g.words);
+    case Selector::J:
+        return first(values.j.words);
+    default:
+        return first(axisToUnit(group, values.axis(group, k)).words);
+    }
+}
+
 bool writeGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSet k, ParameterSet &work)
 {
     if (!groupInUnit(group, k, unit))
@@ -97,27 +123,10 @@ bool writeGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeS
     // A record with no trustworthy values is never sent, whoever asks.
     if (!work.origins.known(group, k))
         return false;
-    const int n = groupValueCount(group, unit);
-    std::string line;
-    switch (group) {
-    case Selector::A:
-    case Selector::E:
-    case Selector::R:
-        line = writeCommandLine(group, k, axisToUnit(group, work.axis(group, k)).words.data(), n);
-        break;
-    case Selector::C:
-        line = writeCommandLine(group, 1, commonToUnit(unit.kind, work.common).words.data(), n);
-        break;
-    case Selector::Z:
-        line = writeCommandLine(group, 0, work.z.words.data(), n);
-        break;
-    case Selector::G:
-        line = writeCommandLine(group, 0, work.g.words.data(), n);
-        break;
-    case Selector::J:
-        line = writeCommandLine(group, 0, work.j.words.data(), n);
-        break;
-    }
+    const std::vector<std::int16_t> words = wireWords(unit, group, k, work);
+    // The number sent: k for an axis, 1 for the common block, 0 for a preset block.
+    const ModeSet number = isAxis(group) ? k : group == Selector::C ? 1 : 0;
+    const std::string line = writeCommandLine(group, number, words.data(), static_cast<int>(words.size()));
     // Only the unit's "OK" says the record is stored; "NG", noise or a short answer do not.
     if (!exchangeLine(link, line, WriteReplyLength) || link.replyText() != Acknowledgement)
         return false;

@@ -9,6 +9,9 @@
 #include "params/ParameterSet.h"
 #include "params/UnitConversion.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace vireo
 {
 
@@ -17,8 +20,15 @@ namespace vireo
 // an axis on firmware before 0.5.0 succeeds without sending. Fields a firmware does not carry
 // are set to fixed values (Kind1 before 1.0.5: no pirouette, no E-ring; Kind2 up to 0.2.5:
 // receiver kind 0), whether the exchange succeeds or not.
+// words, when given, gets the values exactly as the unit sent them (its own units, before any
+// conversion): a read-back compares them with what a write sent.
 [[nodiscard]] bool readGroup(SerialLink &link, const UnitProfile &unit, Selector group, ModeSet k,
-                             ParameterSet &work);
+                             ParameterSet &work, std::vector<std::int16_t> *words = nullptr);
+
+// The words a WROM of the record sends to this unit, in the unit's units; empty for a record
+// the unit does not have.
+std::vector<std::int16_t> wireWords(const UnitProfile &unit, Selector group, ModeSet k,
+                                    const ParameterSet &values);
 
 // RDEF of one axis record into def; sent for every mode set whatever the firmware. known
 // tells afterwards whether the record holds the unit's standard values.

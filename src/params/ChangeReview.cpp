@@ -5,6 +5,19 @@
 namespace vireo
 {
 
+ParameterSet unitCopyValues(const AxisRecordTable &axes, const RecordKnown &axesKnown,
+                            const CommonBlock &common, bool commonKnown)
+{
+    ParameterSet unit;
+    unit.axes = axes;
+    unit.common = common;
+    for (std::size_t a = 0; a < AxisCount; ++a)
+        for (std::size_t k = 0; k < ModeSetCount; ++k)
+            unit.origins.axes[a][k] = axesKnown[a][k] ? Origin::Unit : Origin::Unknown;
+    unit.origins.common = commonKnown ? Origin::Unit : Origin::Unknown;
+    return unit;
+}
+
 std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const ParameterSet &work,
                                        const UnitProfile &profile)
 {
@@ -38,12 +51,53 @@ std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const Parameter
     return changes;
 }
 
+namespace
+{
+
+constexpr std::array<std::string_view, AxisCount> AxisKeys = {"SafeRecordAileron", "SafeRecordElevator",
+                                                              "SafeRecordRudder"};
+constexpr std::array<std::string_view, ModeSetCount> ModeSetKeys = {"SafeRecordMode0", "SafeRecordMode1",
+                                                                    "SafeRecordExtra"};
+
+} // namespace
+
+std::vector<FieldComparison> compareFields(const TextOf &text, const ParameterSet &a, const ParameterSet &b,
+                                           const UnitProfile &profile)
+{
+    std::vector<FieldComparison> rows;
+    const std::string unknown = text("ReviewUnknownValue");
+    for (const RecordRef &r : mainWriteRecords()) {
+        if (!groupInUnit(r.group, r.k, profile))
+            continue;
+        const bool knownA = a.origins.known(r.group, r.k), knownB = b.origins.known(r.group, r.k);
+        if (isAxis(r.group)) {
+            const auto axis = static_cast<std::size_t>(axisIndex(r.group));
+            for (int f = 0; f < AxisFieldCount; ++f) {
+                const auto field = static_cast<AxisField>(f);
+                const std::int16_t va = a.axis(r.group, r.k)[field], vb = b.axis(r.group, r.k)[field];
+                rows.push_back(
+                    {fillIn(text("CompareGainCaption"),
+                            {text(AxisKeys[axis]), text(ModeSetKeys[static_cast<std::size_t>(r.k)]),
+                             gainCaption(text, static_cast<int>(axis), field)}),
+                     knownA ? std::to_string(va) : unknown, knownB ? std::to_string(vb) : unknown,
+                     knownA != knownB || va != vb});
+            }
+            continue;
+        }
+        for (const OptionInfo &o : OptionFields) {
+            if (o.shape == OptionShape::Hidden ||
+                !commonFieldCarried(o.field, profile.kind, profile.firmware))
+                continue;
+            const std::int16_t va = a.common[o.field], vb = b.common[o.field];
+            rows.push_back({optionCaption(text, o), knownA ? shownOptionValue(text, o, va) : unknown,
+                            knownB ? shownOptionValue(text, o, vb) : unknown, knownA != knownB || va != vb});
+        }
+    }
+    return rows;
+}
+
 std::vector<std::string> reviewLines(const TextOf &text, std::span<const ValueChange> changes)
 {
-    static constexpr std::array<std::string_view, AxisCount> AxisKeys = {
-        "SafeRecordAileron", "SafeRecordElevator", "SafeRecordRudder"};
-    static constexpr std::array<std::string_view, ModeSetCount> ModeSetKeys = {
-        "SafeRecordMode0", "SafeRecordMode1", "SafeRecordExtra"};
     if (changes.empty())
         return {text("ReviewNothingDiffers")};
     std::vector<std::string> lines;

@@ -4,14 +4,17 @@
 // scripted queue that fails the test on an unexpected or a missing dialog.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vireo
 {
 
 enum class MsgIcon { Information, Warning, Error, Question };
 
-// Buttons as bit flags; the answer is exactly one of them.
-enum MsgButton : unsigned { Ok = 1, Yes = 2, No = 4, Cancel = 8 };
+// Buttons as bit flags; the answer is exactly one of them. Retry and Restore are offered after
+// a write that did not go through whole: send again what the unit did not confirm, and put
+// back what the unit held before.
+enum MsgButton : unsigned { Ok = 1, Yes = 2, No = 4, Cancel = 8, Retry = 16, Restore = 32 };
 
 struct MessageRequest {
     MsgIcon icon = MsgIcon::Information;
@@ -19,6 +22,20 @@ struct MessageRequest {
     std::string text; // UTF-8 text shown
     unsigned buttons = Ok;
     MsgButton focused = Ok;
+    // Lines shown after the text in a list that scrolls when it is long (what a write will
+    // change), and the text after the list (the question). Both empty for a plain box.
+    std::vector<std::string> list = {};
+    std::string after = {};
+    // The whole text as one: the text, the list's lines and the text after it.
+    std::string fullText() const
+    {
+        std::string all = text;
+        for (const std::string &line : list)
+            all += (all.empty() ? "" : "\n") + line;
+        if (!after.empty())
+            all += (all.empty() ? "" : "\n") + after;
+        return all;
+    }
 };
 
 // What a file dialog is for: each kind starts in the folder its last use ended in (a report

@@ -6,6 +6,7 @@
 #include "cli/CliSession.h"
 #include "common/Text.h"
 #include "files/FileNames.h"
+#include "firmware/FirmwarePacker.h"
 #include "firmware/FirmwareTransfer.h"
 
 #include "SimulatedPort.h"
@@ -22,6 +23,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace vireo
 {
 namespace
@@ -34,11 +37,20 @@ struct Cli {
     std::ostringstream out, err;
     std::vector<std::string> answers;
     bool terminal = false;
-    UserFolders folders; // none: no backup is kept
+    UserFolders folders; // backups into a scratch folder of this run
     std::string home;
     std::vector<std::string> wantedLanguages; // the system's; none: English
 
-    Cli() { bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit); }
+    Cli()
+    {
+        bus.addPort(test::adapterPortName(0), SimulatedBus::ftdiBusId("A50285BI"), &unit);
+        static int n = 0;
+        scratch = std::filesystem::temp_directory_path() /
+                  ("vireo-cli-core-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        folders.backups = scratch / "backups";
+    }
+    ~Cli() { std::filesystem::remove_all(scratch); }
+    std::filesystem::path scratch;
 
     int run(const std::vector<std::string> &args)
     {
@@ -123,7 +135,7 @@ TEST(CliCore, Invocations)
         {{"set", "AIL.MODE0.P=75", "--yes"},
          ExitOk,
          review + "  Aileron, MODE0, P gain: 60 -> 75\n",
-         "Read back: the unit holds the values written.",
+         "Written and verified: read back from the unit, every value is as written.",
          [](UnitStore &s) { s.axes[0][0][0] = 75; },
          {"WROM A 0 004B 0028 0014 0014 001E 0001 0000 0000 00D9 00B0 011E\r\n",
           "WROM A 1 0046 002D 0019 0019 001E 0001 0000 0000 00D9 00B0 011E\r\n",
@@ -215,8 +227,20 @@ TEST(CliCore, WriteConfirmation)
     const Case cases[] = {
         {"no terminal", false, {}, false, ExitFailed, false, "Not confirmed: nothing was sent"},
         {"answered no", true, {"n"}, false, ExitFailed, false, "Go on? [y/N]"},
-        {"answered yes", true, {"y"}, false, ExitOk, true, "Read back: the unit holds the values written."},
-        {"--yes", false, {}, true, ExitOk, true, "Read back: the unit holds the values written."},
+        {"answered yes",
+         true,
+         {"y"},
+         false,
+         ExitOk,
+         true,
+         "Written and verified: read back from the unit, every value is as written."},
+        {"--yes",
+         false,
+         {},
+         true,
+         ExitOk,
+         true,
+         "Written and verified: read back from the unit, every value is as written."},
     };
     for (const Case &c : cases) {
         Cli cli;
@@ -300,6 +324,68 @@ TEST(CliCore, UpdateConfirmationNamesASlowLatencyTimer)
         else
             EXPECT_EQ(err.find("latency timer"), std::string::npos) << err;
     }
+}
+
+// A write backs up what the unit held; backups lists it, and restore puts it back on the unit as
+// write does: afterwards the unit stores exactly what it stored before.
+TEST(CliCore, BackupOfAWriteIsListedAndRestoresTheUnit)
+{
+    Cli cli;
+    EXPECT_EQ(cli.run({"--lang", "en", "backups"}), ExitOk);
+    EXPECT_NE(cli.err.str().find("There are no backups"), std::string::npos) << cli.err.str();
+    const UnitStore before = cli.unit.store();
+    ASSERT_EQ(cli.run({"--lang", "en", "set", "AIL.MODE0.P=75", "--yes"}), ExitOk) << cli.err.str();
+    ASSERT_NE(cli.unit.store(), before);
+
+    ASSERT_EQ(cli.run({"--lang", "en", "backups"}), ExitOk);
+    const std::string listed = cli.out.str();
+    const auto at = listed.find("backup_");
+    ASSERT_NE(at, std::string::npos) << listed;
+    EXPECT_NE(listed.find("  WRITE  KALM07 type 2  0.5.0"), std::string::npos) << listed;
+    const std::string name = listed.substr(at, listed.find('\n', at) - at);
+    EXPECT_TRUE(name.ends_with("_write_kind2_0.5.0.gdt")) << name;
+
+    ASSERT_EQ(cli.run({"--lang", "en", "--json", "backups"}), ExitOk);
+    EXPECT_NE(cli.out.str().find("\"before\":\"write\",\"kind\":2,\"firmware\":\"0.5.0\",\"file\":\"" + name),
+              std::string::npos)
+        << cli.out.str();
+
+    EXPECT_EQ(cli.run({"--lang", "en", "restore", "backup_20000101_0000_kind2_0.5.0.gdt", "--yes"}),
+              ExitUsage);
+    EXPECT_EQ(cli.run({"--lang", "en", "restore", name, "--yes"}), ExitOk) << cli.err.str();
+    EXPECT_NE(cli.out.str().find("Aileron, MODE0, P gain: 75 -> 60"), std::string::npos) << cli.out.str();
+    EXPECT_EQ(cli.unit.store(), before);
+}
+
+// The question before an update names the firmware in the unit and the file's, and says
+// plainly when the file's is older.
+TEST(CliCore, UpdateConfirmationComparesTheFirmwares)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vireo-cli-core-update";
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char *version;
+        const char *says;
+    } cases[] = {
+        {" 0.4.9", "Note: the file's firmware is OLDER than the unit's."},
+        {" 0.5.0", "The file holds the same version the unit runs."},
+        {" 0.6.0", "Firmware in the file: 0.6.0\nThe firmware file"},
+    };
+    for (const auto &c : cases) {
+        FirmwarePackage package;
+        package.kind = UnitKind::Kind2;
+        package.version = c.version;
+        package.flags = FirmwarePackage::onlyBlocksSent({0, LastFirmwareBlock});
+        const std::string image = (dir / "image.dat").string();
+        ASSERT_TRUE(writeFirmwareFile(image, *packFirmware(package)));
+        Cli cli;
+        EXPECT_EQ(cli.run({"--lang", "en", "update", image}), ExitFailed); // not confirmed
+        EXPECT_FALSE(cli.sent("UPDATE"));
+        const std::string err = cli.err.str();
+        EXPECT_NE(err.find("Firmware in the unit: 0.5.0\n"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // The estimate behind it: three replies a block, each held for the latency, plus line time.

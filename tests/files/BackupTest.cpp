@@ -31,6 +31,11 @@ TEST(Backup, Name)
     EXPECT_EQ(backupFileName(when, {UnitKind::Kind2, " 0/5\\:*?\"<>|"}),
               "backup_20261210_1432_kind2_0-5--------.gdt");
     EXPECT_EQ(backupFileName(when, {UnitKind::Kind2, ""}), "backup_20261210_1432_kind2_unknown.gdt");
+    // What it was taken before.
+    EXPECT_EQ(backupFileName(when, {UnitKind::Kind2, " 0.5.0"}, BackupReason::Write),
+              "backup_20261210_1432_write_kind2_0.5.0.gdt");
+    EXPECT_EQ(backupFileName(when, {UnitKind::Kind1, " 1.0.5"}, BackupReason::Update),
+              "backup_20261210_1432_update_kind1_1.0.5.gdt");
 }
 
 TEST(Backup, WrittenAsSaveWritesOnlyWhenEveryRecordIsKnown)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #if !defined(_WIN32)
 #include <csignal>
 #include <sys/resource.h>
@@ -53,7 +55,8 @@ TEST(ParameterFileFlows, SaveThenOpenGivesBackEveryField)
     ScratchDir dir;
     const std::string path = (dir / "tuned").string();
     FlowFixture f;
-    f.work = distinctValues(-20); // negative W5..W7, every field distinct
+    f.ctx.warnOutOfLimits = false; // values beyond the limits on purpose: their warning has its test
+    f.work = distinctValues(-20);  // negative W5..W7, every field distinct
     f.work.axes[Rudder][2].HLD() = 25;
     f.work.common.W1() = -2;
     const ParameterSet saved = f.work;
@@ -140,6 +143,7 @@ TEST(ParameterFileFlows, OpenAsksOnlyAfterTheFileOpened)
             test::writeWords(path, content);
 
         FlowFixture f;
+        f.ctx.warnOutOfLimits = false; // arbitrary values: their warning has its test
         f.work = distinctValues(-900);
         const ParameterSet before = f.work;
 
@@ -169,6 +173,51 @@ TEST(ParameterFileFlows, OpenAsksOnlyAfterTheFileOpened)
         if (!f.dialogs.messages.empty() && f.dialogs.messages.back().text == "The file cannot be opened") {
             EXPECT_EQ(f.dialogs.messages.back().icon, MsgIcon::Error);
             EXPECT_EQ(f.dialogs.messages.back().buttons, unsigned(Ok));
+        }
+    }
+}
+
+// A file of values the unit cannot take opens all the same (as the window always opened it) and
+// names every such field at once; within the limits nothing is said.
+TEST(ParameterFileFlows, FileBeyondTheLimitsSaysWhichAtOnce)
+{
+    ScratchDir dir;
+    const auto path = dir / "odd.gdt";
+    ParameterSet inFile;
+    inFile.origins.setAll(Origin::File);
+    for (auto &axis : inFile.axes)
+        for (AxisRecord &r : axis)
+            r.words = {60, 40, 20, 20, 5, 0, 0, 0, 100, 80, 30};
+    inFile.axes[Elevator][1].FF() = 61;
+    inFile.common.PirouGain() = -29698;
+    test::writeWords(path, [&] {
+        const auto words = encodeParameterFile(inFile);
+        return std::vector<std::uint16_t>(words.begin(), words.end());
+    }());
+    for (const bool beyond : {true, false}) {
+        SCOPED_TRACE(beyond ? "beyond" : "within");
+        if (!beyond) {
+            inFile.axes[Elevator][1].FF() = 60;
+            inFile.common.PirouGain() = 25;
+            const auto words = encodeParameterFile(inFile);
+            test::writeWords(path, std::vector<std::uint16_t>(words.begin(), words.end()));
+        }
+        FlowFixture f;
+        f.dialogs.expectOpen(path.string());
+        f.dialogs.expectMessage(QuestionText, No);
+        const auto warning = outOfLimitsWarning(flowText, inFile, f.ctx.unit);
+        ASSERT_EQ(warning.has_value(), beyond);
+        if (beyond)
+            f.dialogs.expectMessage(warning->text, Ok);
+        EXPECT_TRUE(openParameterFile(f.ctx));
+        EXPECT_TRUE(f.dialogs.done());
+        EXPECT_EQ(f.work.axes, inFile.axes) << "loaded as it is";
+        EXPECT_EQ(f.work.common.PirouGain(), inFile.common.PirouGain());
+        if (beyond) {
+            EXPECT_EQ(warning->icon, MsgIcon::Warning);
+            EXPECT_NE(warning->text.find("= 61 (0-60)"), std::string::npos) << warning->text;
+            EXPECT_NE(warning->text.find("= -29698 (0-100)"), std::string::npos) << warning->text;
+            EXPECT_EQ(std::count(warning->text.begin(), warning->text.end(), '='), 2) << warning->text;
         }
     }
 }

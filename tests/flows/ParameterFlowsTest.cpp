@@ -1,5 +1,7 @@
 #include "flows/ParameterFlows.h"
 
+#include "params/BlockTransfer.h"
+
 #include "seams/ConversionError.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +29,16 @@ public:
     int bar = 0;
     bool progressShown = false;
 
-    RecordingHost() { work.origins.setAll(Origin::Unit); }
+    RecordingHost()
+    {
+        work.origins.setAll(Origin::Unit);
+        unit = work;
+    }
 
     ParameterSet work;
     std::string lastText; // text of the latest dialog
+    std::string lastKey;  // key of the latest dialog
+    std::string lastRequestKey() const { return lastKey; }
 
     bool connected() override { return isConnected; }
     bool readGroup(Selector g, ModeSet k) override
@@ -50,6 +58,7 @@ public:
     MsgButton showMessage(const FlowDialog &d, const std::string &shown) override
     {
         lastText = shown;
+        lastKey = d.key;
         log.push_back(std::string(d.key));
         if (d.buttons == Ok)
             return Ok;
@@ -58,6 +67,59 @@ public:
             answers.pop_front();
         return a;
     }
+    MsgButton showRequest(const MessageRequest &r) override
+    {
+        lastRequest = r;
+        lastText = r.fullText();
+        lastKey = r.key;
+        log.push_back(r.key);
+        if (r.buttons == Ok)
+            return Ok;
+        const MsgButton a = answers.empty() ? Cancel : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return a;
+    }
+    ParameterSet unitValues() override { return unit; }
+    // The unit holds what was written, but for the record named by differsAt ("B E1") and a
+    // record whose write failed (unless storesFailed: the answer got lost, not the record).
+    bool readBack(Selector g, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        if (!transfer("B", g, k))
+            return false;
+        const std::string name = std::string(1, static_cast<char>(g)) + std::to_string(k);
+        const std::string written = g == Selector::C ? "W C1" : "W " + name; // its write
+        const bool other = "B " + name == differsAt ||
+                           ((written == failAt || written == notStored) && !storesFailed) ||
+                           written == throwAt;
+        std::int16_t &first = g == Selector::C ? found.common.words[0] : found.axis(g, k).words[0];
+        if (g == Selector::C)
+            found.common = work.common;
+        else
+            found.axis(g, k) = work.axis(g, k);
+        if (other)
+            ++first;
+        words = wireWords(unitProfile(), g, k, found);
+        return true;
+    }
+    void setUnitCopy(Selector g, ModeSet k, const ParameterSet &) override
+    {
+        log.push_back(std::string("copy ") + static_cast<char>(g) + std::to_string(k));
+    }
+    bool storesFailed = false;
+    bool failOnce = false;
+    std::string notStored; // the write that failed once, until it is sent again
+    bool writeGroupFrom(Selector g, ModeSet k, ParameterSet &) override { return transfer("P", g, k); }
+    bool backupBeforeWrite(std::string &note) override
+    {
+        log.push_back("backup");
+        note = "\nbacked up";
+        return backupGoesOn;
+    }
+    bool backupGoesOn = true;
+    std::string differsAt;
+    ParameterSet unit;          // the unit copy the review compares with
+    MessageRequest lastRequest; // the latest box the flow built itself
     void saveParameterFile() override { log.push_back("save"); }
     void setReadWriteEnabled(bool on) override { log.push_back(on ? "buttons on" : "buttons off"); }
     void showProgress() override
@@ -94,6 +156,13 @@ private:
         log.push_back(name);
         if (name == throwAt)
             throw ConversionError("'00G0' is not a valid integer value");
+        if (name == failAt && failOnce) { // the unit answers again from now on
+            notStored = failAt;
+            failAt.clear();
+            return false;
+        }
+        if (!notStored.empty() && op != "B" && name.substr(1) == notStored.substr(1))
+            notStored.clear(); // written again (or put back), and stored this time
         return name != failAt;
     }
 };
@@ -111,7 +180,9 @@ Log concat(std::initializer_list<Log> parts)
 const Log ReadsAll = {"R A0", "R A1", "R A2", "R E0", "R E1", "R E2", "R R0", "R R1", "R R2", "R C0"};
 const Log WritesAll = {"W A0", "W A1", "W A2", "W E0", "W E1", "W E2", "W R0", "W R1", "W R2", "W C1"};
 const Log ReadRefresh = {"applyAxisMode", "takeUnitCopy", "showParameters", "showDefaults"};
-const Log WriteRefresh = {"applyAxisMode", "takeUnitCopy", "showParameters"};
+const Log ReadsBackAll = {"B A0", "B A1", "B A2", "B E0", "B E1", "B E2", "B R0", "B R1", "B R2", "B C0"};
+const Log CopiesAll = {"copy A0", "copy A1", "copy A2", "copy E0", "copy E1",
+                       "copy E2", "copy R0", "copy R1", "copy R2", "copy C1"};
 // After a read that ended early: no axis mode from a block that may not have been read.
 const Log FailedReadRefresh = {"takeUnitCopy", "showParameters", "showDefaults"};
 
@@ -198,20 +269,47 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "",
          true,
-         concat({{"CPSWriteCautionMessage", "buttons off", "progress"},
+         concat({{"CPSWriteCautionMessage", "backup", "buttons off", "progress"},
                  WritesAll,
+                 ReadsBackAll,
                  {"close"},
-                 WriteRefresh,
-                 {"CPSWriteCompleteMessage", "end"}}),
+                 CopiesAll,
+                 {"applyAxisMode", "showParameters", "CPSWriteCompleteMessage", "end"}}),
          100},
+        // What was sent is read back, the record that got no answer too; the unit column shows
+        // what the unit holds, records never sent keep what it showed.
         {"unit stops answering after E1",
          runWriteFlow,
          {Yes},
          "W E2",
          "",
          true,
-         {"CPSWriteCautionMessage", "buttons off", "progress", "W A0", "W A1", "W A2", "W E0", "W E1", "W E2",
-          "close", "takeUnitCopy", "forget E2", "showParameters", "CPSWriteErrorMessage", "end"},
+         {"CPSWriteCautionMessage",
+          "backup",
+          "buttons off",
+          "progress",
+          "W A0",
+          "W A1",
+          "W A2",
+          "W E0",
+          "W E1",
+          "W E2",
+          "B A0",
+          "B A1",
+          "B A2",
+          "B E0",
+          "B E1",
+          "B E2",
+          "close",
+          "copy A0",
+          "copy A1",
+          "copy A2",
+          "copy E0",
+          "copy E1",
+          "copy E2",
+          "showParameters",
+          "CPSWriteErrorMessage",
+          "end"},
          80},
         {"common block write fails",
          runWriteFlow,
@@ -219,9 +317,12 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "W C1",
          "",
          true,
-         concat({{"CPSWriteCautionMessage", "buttons off", "progress"},
+         concat({{"CPSWriteCautionMessage", "backup", "buttons off", "progress"},
                  WritesAll,
-                 {"close", "takeUnitCopy", "showParameters", "CPSWriteErrorMessage", "end"}}),
+                 ReadsBackAll,
+                 {"close"},
+                 CopiesAll,
+                 {"showParameters", "CPSWriteErrorMessage", "end"}}),
          100},
         {"garbled reply during write",
          runWriteFlow,
@@ -229,8 +330,8 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "W A1",
          true,
-         {"CPSWriteCautionMessage", "buttons off", "progress", "W A0", "W A1", "close", "takeUnitCopy",
-          "forget A1", "showParameters", "CPSWriteErrorMessage", "end"},
+         {"CPSWriteCautionMessage", "backup", "buttons off", "progress", "W A0", "W A1", "B A0", "B A1",
+          "close", "copy A0", "copy A1", "showParameters", "CPSWriteErrorMessage", "end"},
          16},
         {"set button",
          runWriteCommonFlow,
@@ -238,7 +339,8 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "",
          true,
-         {"progress", "W C1", "wait 2000", "close", "showParameters", "CPSWriteCompleteMessage"},
+         {"progress", "W C1", "wait 2000", "B C0", "close", "copy C1", "showParameters",
+          "CPSWriteCompleteMessage"},
          100},
         {"set button, write fails",
          runWriteCommonFlow,
@@ -246,7 +348,7 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "W C1",
          "",
          true,
-         {"progress", "W C1", "close", "CPSWriteErrorMessage"},
+         {"progress", "W C1", "B C0", "close", "copy C1", "showParameters", "CPSWriteErrorMessage"},
          0},
         {"set button, garbled",
          runWriteCommonFlow,
@@ -254,7 +356,7 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "W C1",
          true,
-         {"progress", "W C1", "close", "CPSWriteErrorMessage"},
+         {"progress", "W C1", "B C0", "close", "copy C1", "showParameters", "CPSWriteErrorMessage"},
          0},
         {"set button while disconnected", runWriteCommonFlow, {}, "", "", false, {}, 0},
         {"write with an unknown record sends nothing",
@@ -291,7 +393,8 @@ TEST(ParameterFlows, RunTheirStepsInOrderAndStopAtTheFirstFailure)
          "",
          "",
          true,
-         {"progress", "W C1", "wait 2000", "close", "showParameters", "CPSWriteCompleteMessage"},
+         {"progress", "W C1", "wait 2000", "B C0", "close", "copy C1", "showParameters",
+          "CPSWriteCompleteMessage"},
          100,
          [](ParameterSet &w) { w.origins.of(Selector::R, 2) = Origin::Unknown; }},
     };
@@ -328,12 +431,19 @@ TEST(ParameterFlows, LostLinkIsOneMessageAndADisconnect)
          "R E0",
          concat({FailedReadRefresh, {"LinkLostMessage", "disconnect", "end"}})},
         {"read while connecting", ReadQuiet, {}, "R E0", concat({FailedReadRefresh, {"end"}})},
+        // Nothing can be read back: what the unit took stands, the record that got no answer
+        // is unknown.
         {"WRITE",
          runWriteFlow,
          {Yes},
          "W E0",
-         {"close", "takeUnitCopy", "forget E0", "showParameters", "LinkLostMessage", "disconnect", "end"}},
-        {"set button", runWriteCommonFlow, {}, "W C1", {"close", "LinkLostMessage", "disconnect"}},
+         {"close", "copy A0", "copy A1", "copy A2", "forget E0", "showParameters", "LinkLostMessage",
+          "disconnect", "end"}},
+        {"set button",
+         runWriteCommonFlow,
+         {},
+         "W C1",
+         {"close", "forget C1", "showParameters", "LinkLostMessage", "disconnect"}},
     };
     for (const auto &c : cases) {
         RecordingHost host;
@@ -386,13 +496,141 @@ TEST(ParameterFlows, MessagesSayWhatIsMissingAndWhatReachedTheUnit)
                                 "SafeRecordElevator SafeRecordMode1, SafeRecordElevator "
                                 "SafeRecordExtra\n\nSafeNotWrittenRecords\nSafeRecordRudder SafeRecordMode0, "
                                 "SafeRecordRudder SafeRecordMode1, "
-                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions");
+                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions\nbacked up\n\n"
+                                "WriteRecoveryLine");
+    EXPECT_EQ(partial.lastRequest.buttons, unsigned(Ok | Retry | Restore));
 
     RecordingHost first;
     first.answers = {Yes};
     first.failAt = "W A0";
     runWriteFlow(first);
-    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage") << "nothing reached the unit: the plain error";
+    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage\nbacked up\n\nWriteRecoveryLine")
+        << "nothing reached the unit: the plain error";
+    EXPECT_EQ(first.lastRequest.buttons, unsigned(Ok | Retry)) << "nothing to put back";
+}
+
+// After a write, every record has one fate, decided by reading it back: an answer that did not
+// come is not a record that did not arrive.
+TEST(ParameterFlows, ReadBackDecidesWhatTheUnitHolds)
+{
+    using F = RecordFate;
+    constexpr F V = F::Verified, A = F::Acknowledged, D = F::Differs, N = F::NotWritten, U = F::Unknown;
+    const struct {
+        const char *what;
+        std::string failAt;
+        bool storesFailed;
+        std::string differsAt;
+        bool lost;
+        std::vector<F> fates; // A0 A1 A2 E0 E1 E2 R0 R1 R2 C
+        const char *box;
+    } cases[] = {
+        {"clean", "", false, "", false, {V, V, V, V, V, V, V, V, V, V}, "CPSWriteCompleteMessage"},
+        {"answer to R0 lost, R0 stored",
+         "W R0",
+         true,
+         "",
+         false,
+         {V, V, V, V, V, V, V, N, N, N},
+         "CPSWriteErrorMessage"},
+        {"answer to R0 lost, R0 not stored",
+         "W R0",
+         false,
+         "",
+         false,
+         {V, V, V, V, V, V, N, N, N, N},
+         "CPSWriteErrorMessage"},
+        {"answer to the last record lost, every record stored",
+         "W C1",
+         true,
+         "",
+         false,
+         {V, V, V, V, V, V, V, V, V, V},
+         "CPSWriteCompleteMessage"},
+        {"unit holds E1 otherwise",
+         "",
+         false,
+         "B E1",
+         false,
+         {V, V, V, V, D, V, V, V, V, V},
+         "WriteNotVerifiedMessage"},
+        {"R2 cannot be read back",
+         "B R2",
+         false,
+         "",
+         false,
+         {V, V, V, V, V, V, V, V, A, V},
+         "WriteNotVerifiedMessage"},
+        {"link lost at E0", "W E0", false, "", true, {A, A, A, U, N, N, N, N, N, N}, "LinkLostMessage"},
+    };
+    for (const auto &c : cases) {
+        RecordingHost host;
+        host.answers = {Yes};
+        host.failAt = c.failAt;
+        host.storesFailed = c.storesFailed;
+        host.differsAt = c.differsAt;
+        host.lost = c.lost;
+        const WriteReport report = runWriteFlow(host);
+        std::vector<F> fates;
+        for (const RecordReport &r : report.records)
+            fates.push_back(r.fate);
+        EXPECT_EQ(fates, c.fates) << c.what;
+        EXPECT_EQ(report.verified(), std::string(c.box) == "CPSWriteCompleteMessage") << c.what;
+        EXPECT_EQ(host.lastRequestKey(), c.box) << c.what;
+        // A record sent that the unit does not hold as the working values have it is no longer
+        // the unit's; one never sent still is.
+        for (std::size_t i = 0; i < report.records.size(); ++i) {
+            const RecordRef r = report.records[i].record;
+            const bool sent =
+                c.failAt == std::string("W ") + static_cast<char>(r.group) + std::to_string(r.k);
+            const bool unitHoldsIt = c.fates[i] == V || c.fates[i] == A || (c.fates[i] == N && !sent);
+            EXPECT_EQ(host.work.origins.of(r.group, r.k), unitHoldsIt ? Origin::Unit : Origin::User)
+                << c.what << " " << static_cast<char>(r.group) << r.k;
+        }
+    }
+}
+
+// A write that stopped: the box offers to finish it (what was not confirmed is sent again) or to
+// put back what the unit held before (every record, from the unit copy taken before WRITE).
+TEST(ParameterFlows, StoppedWriteCanBeFinishedOrPutBack)
+{
+    const Log firstAttempt = {"W A0", "W A1", "W A2", "W E0", "W E1", "W E2", "W R0", "B A0",
+                              "B A1", "B A2", "B E0", "B E1", "B E2", "B R0", "close"};
+    const struct {
+        const char *what;
+        MsgButton choice;
+        Log after; // from the box of the first attempt on
+        bool verified;
+    } cases[] = {
+        {"finish",
+         Retry,
+         {"CPSWriteErrorMessage", "progress", "W R0", "W R1", "W R2", "W C1", "B R0", "B R1", "B R2", "B C0",
+          "close", "copy R0", "copy R1", "copy R2", "copy C1", "applyAxisMode", "showParameters",
+          "CPSWriteCompleteMessage", "end"},
+         true},
+        {"put back", Restore,
+         concat({{"CPSWriteErrorMessage", "progress"},
+                 {"P A0", "P A1", "P A2", "P E0", "P E1", "P E2", "P R0", "P R1", "P R2", "P C1"},
+                 ReadsBackAll,
+                 {"close"},
+                 CopiesAll,
+                 {"applyAxisMode", "showParameters", "PutBackCompleteMessage", "end"}}),
+         true},
+        {"left as it is", Ok, {"CPSWriteErrorMessage", "end"}, false},
+    };
+    for (const auto &c : cases) {
+        RecordingHost host;
+        host.answers = {Yes, c.choice};
+        host.failAt = "W R0";
+        host.failOnce = true;
+        const WriteReport report = runWriteFlow(host);
+        const auto box = std::find(host.log.begin(), host.log.end(), "CPSWriteErrorMessage");
+        ASSERT_NE(box, host.log.end()) << c.what;
+        const auto first = std::search(host.log.begin(), box, firstAttempt.begin(), firstAttempt.end());
+        EXPECT_NE(first, box) << c.what;
+        EXPECT_EQ(Log(box, host.log.end()), c.after) << c.what;
+        EXPECT_EQ(report.verified(), c.verified) << c.what;
+        EXPECT_TRUE(host.answers.empty()) << c.what;
+    }
 }
 
 TEST(ParameterFlows, WriteLetsWindowEventsRunBeforeEveryAxisRecordButReadDoesNot)

@@ -30,6 +30,7 @@ TEST(FaultRuleText, ParsesAndPrintsBack)
         {"BLKNUM#2:wrongack", "BLKNUM", 2, FaultAction::WrongAck, -1, "BLKNUM#2:wrongack"},
         {"UPDATE#1:disconnect", "UPDATE", 1, FaultAction::Disconnect, -1, "UPDATE#1:disconnect"},
         {"PING:unplug", "PING", 0, FaultAction::Unplug, -1, "PING:unplug"},
+        {"WROM E 1:misstore=2", "WROM E 1", 0, FaultAction::Misstore, 2, "WROM E 1:misstore=2"},
     };
     for (const auto &c : cases) {
         std::string error;

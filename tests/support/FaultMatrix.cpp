@@ -510,7 +510,9 @@ Expectation expectationFor(const FlowDef &def, const TranscriptEntry &hit, Fault
         return fault == Fault::Late ? Expectation::Either : Expectation::Succeed;
     if (hit.name == "UPDATE" || hit.name == "PING")
         return Expectation::Either; // not examined / discovery tries the other rate
-    if (fault == Fault::WrongAck && hit.replyText() == "OK\r\n")
+    // A write the unit says it refused is read back: when it holds the record after all, the
+    // flow goes on as without the fault.
+    if (fault == Fault::WrongAck && hit.replyText() == "OK\r\n" && hit.name.rfind("WROM", 0) != 0)
         return Expectation::Fail; // the unit refused
     return Expectation::Either;
 }

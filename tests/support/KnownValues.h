@@ -12,6 +12,8 @@ inline void markAllKnown(TForm1 &form)
     for (auto *known : {&form.CurKnown, &form.DefKnown})
         for (auto &axis : *known)
             axis.fill(true);
+    form.CurCommon = form.WorkValues.common;
+    form.CurCommonKnown = true;
 }
 
 } // namespace vireo::test

@@ -57,8 +57,9 @@ public:
         return file(Kind::Save, request);
     }
 
-    // A box that asks something (more than an OK button).
-    static bool isQuestion(const MessageRequest &r) { return (r.buttons & ~unsigned{Ok}) != 0; }
+    // A box that asks something: Yes, No or Cancel. (An error box may offer to finish a write
+    // or to put back the earlier values beside its OK.)
+    static bool isQuestion(const MessageRequest &r) { return (r.buttons & (Yes | No | Cancel)) != 0; }
 
     // Yes, else OK, else the first button offered; No to the offer to save first.
     static MsgButton policyAnswer(const MessageRequest &r)

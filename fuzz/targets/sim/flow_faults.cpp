@@ -275,6 +275,26 @@ public:
     void showParameters() override {}
     void showDefaults() override {}
     void endOfMainFlow() override {}
+    ParameterSet unitValues() override { return work_; }
+    MsgButton showRequest(const MessageRequest &r) override
+    {
+        return r.key == "CPSWriteCautionMessage" ? Yes : Ok;
+    }
+    bool readBack(Selector group, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        return vireo::readGroup(link_, profile_, group, k, found, &words);
+    }
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(link_, profile_, group, k, values);
+    }
+    bool backupBeforeWrite(std::string &) override { return true; }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        if (isAxis(group))
+            cur_[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] =
+                values.axis(group, k);
+    }
 
 private:
     static UnitConfig config(const UnitVariant &variant)

@@ -41,13 +41,14 @@ void showItem(QComboBox *box, std::int16_t value)
     box->setCurrentIndex(value >= 0 && value < box->count() ? value : -1);
 }
 
-// Stores a value the user set; a change makes the record the user's.
-void storeUserValue(ParameterSet &work, Selector record, ModeSet k, std::int16_t &word, std::int16_t value)
+// Stores a value the user set; a change makes the record the user's. True when it changed.
+bool storeUserValue(ParameterSet &work, Selector record, ModeSet k, std::int16_t &word, std::int16_t value)
 {
     if (word == value)
-        return;
+        return false;
     word = value;
     work.origins.edited(record, k);
+    return true;
 }
 
 } // namespace
@@ -162,7 +163,8 @@ void EditingController::showError(std::string_view key, const std::string &text)
 void EditingController::storeCommon(CommonField field, std::int16_t value)
 {
     ParameterSet &work = values_.WorkValues;
-    storeUserValue(work, Selector::C, 0, work.common[field], value);
+    if (storeUserValue(work, Selector::C, 0, work.common[field], value))
+        window_.workValuesEdited();
 }
 
 void EditingController::storeItemIndex(CommonField field, const QComboBox *box)
@@ -220,11 +222,12 @@ void EditingController::EditExit(QLineEdit *edit)
         result.value = fallback();
     }
 
+    edit->setText(qs(entryText(result.value)));
     if (target->pirouetteGain)
         storeCommon(CommonField::PirouGain, result.value);
-    else
-        storeUserValue(work, AxisSelectors[axis], mode, work.axes[axis][mode][target->field], result.value);
-    edit->setText(qs(entryText(result.value)));
+    else if (storeUserValue(work, AxisSelectors[axis], mode, work.axes[axis][mode][target->field],
+                            result.value))
+        window_.workValuesEdited();
 }
 
 void EditingController::UpDown1Click(UpDown *spin)
@@ -239,10 +242,11 @@ void EditingController::UpDown1Click(UpDown *spin)
     std::int16_t &stored = work.axes[field.axis][mode][axisFieldOf(field.row)];
     // The spin button has already put its new position into the field; its range keeps it
     // within the limit, so no dialog is needed, only the guard against a text it did not write.
-    storeUserValue(work, AxisSelectors[static_cast<std::size_t>(field.axis)], mode, stored,
-                   checkEntry(view_.gainEdits[i]->text().toStdString(),
-                              MaxTable.limit(field.axis, field.row, mode), stored)
-                       .value);
+    if (storeUserValue(work, AxisSelectors[static_cast<std::size_t>(field.axis)], mode, stored,
+                       checkEntry(view_.gainEdits[i]->text().toStdString(),
+                                  MaxTable.limit(field.axis, field.row, mode), stored)
+                           .value))
+        window_.workValuesEdited();
 }
 
 // ---- Mode selector -------------------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     virtual void showParameters() = 0;
     virtual void showDefaults() = 0;
     virtual void writeCommonFlow() = 0; // the common block to the unit
+    // The user changed the working values: a step to undo, the marks and the title follow.
+    virtual void workValuesEdited() = 0;
 
 protected:
     ~EditingWindow() = default;

@@ -51,6 +51,16 @@ bool EntryFieldFilter::eventFilter(QObject *watched, QEvent *event)
         if (edit->property(TypingFilterProperty).toBool())
             return editing_.EditKeyPress(edit, static_cast<QInputMethodEvent *>(event)->commitString());
         return false;
+    case QEvent::ShortcutOverride: {
+        // The window's Undo and Redo step through the working values; a field whose typing is
+        // not taken yet keeps its own undo of that typing.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) && !edit->isModified()) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     case QEvent::FocusOut:
         if (!checking_ && leavesField(static_cast<QFocusEvent *>(event)->reason())) {
             const QScopedValueRollback<bool> guard(checking_, true);

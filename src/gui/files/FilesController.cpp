@@ -1,11 +1,13 @@
 #include "gui/files/FilesController.h"
 
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "files/Backup.h"
 #include "files/ParameterFile.h"
 #include "files/Preset.h"
 #include "flows/ParameterFileFlows.h"
 #include "flows/ResetFlow.h"
+#include "gui/files/BackupsDialog.h"
 #include "gui/window/RunFolders.h"
 #include "gui/window/WindowText.h"
 #include "params/SendCheck.h"
@@ -42,7 +44,10 @@ public:
     ParameterSet &workValues() override { return c_.window_.workValues(); }
     UnitProfile unitProfile() override { return c_.window_.unitProfile(); }
     std::filesystem::path presetDir() override { return pathFromUtf8(c_.shell_.ProgramDir.toStdString()); }
-    bool backupBeforeOverwrite(std::string &note) override { return c_.backupBeforeOverwrite(note); }
+    bool backupBeforeOverwrite(std::string &note) override
+    {
+        return c_.backupBeforeOverwrite(note, BackupReason::Reset);
+    }
 
     void showProgress() override
     {
@@ -60,6 +65,12 @@ public:
     void takeUnitCopy() override { c_.window_.takeUnitCopy(); }
     void showParameters() override { c_.window_.showParameters(); }
     void endOfMainFlow() override { c_.window_.endOfMainFlow(); }
+    ParameterSet unitValues() override { return c_.window_.unitValues(); }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        c_.window_.setUnitCopy(group, k, values);
+    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { c_.window_.forgetUnitCopy(group, k); }
 
 private:
     FilesController &c_;
@@ -78,6 +89,11 @@ public:
     std::string text(std::string_view key) override { return windowText(shell_, key); }
     ParameterSet &workValues() override { return window_.workValues(); }
     void showParameters() override { window_.showParameters(); }
+    // Limits as the connected unit takes them.
+    UnitProfile unitForLimits() override
+    {
+        return shell_.Connected ? window_.unitProfile() : FileFlowHost::unitForLimits();
+    }
 
 private:
     WindowShell &shell_;
@@ -101,29 +117,73 @@ void FilesController::MenuFileOpenClick()
     openParameterFile();
 }
 
+void FilesController::MenuFileBackupsClick()
+{
+    BackupsDialog dialog(shell_, runFolders().backups, window_.workValues());
+    if (dialog.exec() == QDialog::Accepted && dialog.chosen())
+        restoreBackup(*dialog.chosen());
+}
+
+bool FilesController::restoreBackup(const std::filesystem::path &file)
+{
+    FileHost host(shell_, window_);
+    const WordFile words = readWordFile(file);
+    if (words.status != FileReadStatus::Ok || !loadParameterImage(words.image, window_.workValues())) {
+        shell_.dialogs().message(fileOpenErrorBox(host));
+        return false;
+    }
+    window_.showParameters();
+    const std::string path = utf8FromPath(file);
+    window_.fileChanged(path);
+    window_.workValuesEdited();
+    window_.showStatus(fillIn(windowText(shell_, "StatusRestored"), {utf8FromPath(file.filename())}));
+    if (const auto warning = outOfLimitsWarning([&host](std::string_view key) { return host.text(key); },
+                                                window_.workValues(), host.unitForLimits()))
+        shell_.dialogs().message(*warning);
+    return true;
+}
+
 void FilesController::saveParameterFile()
 {
     FileHost host(shell_, window_);
-    (void)vireo::saveParameterFile(host); // the flow says how it went
+    if (vireo::saveParameterFile(host))
+        savedTo(host.saved);
+}
+
+void FilesController::savedTo(const std::string &path)
+{
+    window_.fileChanged(path);
+    window_.showStatus(fillIn(windowText(shell_, "StatusSaved"), {path}));
 }
 
 void FilesController::openParameterFile()
 {
     FileHost host(shell_, window_);
-    vireo::openParameterFile(host);
+    const bool opened = vireo::openParameterFile(host);
+    if (!host.saved.empty()) // the offer to save first was taken
+        savedTo(host.saved);
+    if (!opened)
+        return;
+    window_.fileChanged(host.opened);
+    window_.workValuesEdited();
+    window_.showStatus(fillIn(windowText(shell_, "StatusOpened"), {host.opened}));
 }
 
 void FilesController::openFileAtStart(const QString &path)
 {
     FileHost host(shell_, window_);
-    openParameterFileAt(host, path.toStdString(), false);
+    if (!openParameterFileAt(host, path.toStdString(), false))
+        return;
+    window_.fileChanged(host.opened);
+    window_.workValuesEdited();
+    window_.showStatus(fillIn(windowText(shell_, "StatusOpened"), {host.opened}));
 }
 
-bool FilesController::backupBeforeOverwrite(std::string &note)
+bool FilesController::backupBeforeOverwrite(std::string &note, BackupReason reason)
 {
     const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };
-    return vireo::backupBeforeOverwrite(shell_.dialogs(), text, window_.workValues(), window_.unitProfile(),
-                                        runFolders(), note);
+    return vireo::backupBeforeOverwrite(shell_.dialogs(), text, window_.unitValues(), window_.unitProfile(),
+                                        runFolders(), note, reason);
 }
 
 bool FilesController::loadPreset(int p)
@@ -145,8 +205,13 @@ void FilesController::resetFlow()
 {
     const int heli = view_.ResHeliSelectComboBox->currentIndex();
     ResetHost host(*this);
-    runResetFlow(host, heli,
-                 heli > 0 ? view_.ResHeliSelectComboBox->itemText(heli).toStdString() : std::string());
+    const ResetFlowEnd end = runResetFlow(
+        host, heli, heli > 0 ? view_.ResHeliSelectComboBox->itemText(heli).toStdString() : std::string());
+    if (end == ResetFlowEnd::Declined)
+        return;
+    window_.restartHistory(); // the working values are the unit's, or the preset's
+    if (end == ResetFlowEnd::Completed)
+        window_.showStatus(windowText(shell_, "StatusReset"));
 }
 
 } // namespace vireo

@@ -7,6 +7,7 @@
 #include "gui/window/WindowText.h"
 #include "link/SerialLink.h"
 #include "params/BlockTransfer.h"
+#include "params/ChangeReview.h"
 #include "widgets/TProgressForm.h"
 
 #include <QProgressBar>
@@ -52,13 +53,29 @@ public:
 
     void applyAxisMode() override { c_.applyAxisMode(); }
     void takeUnitCopy() override { c_.takeUnitCopy(); }
-    void forgetUnitCopy(Selector group, ModeSet k) override
-    {
-        c_.CurKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
-    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { c_.forgetUnitCopy(group, k); }
     void showParameters() override { c_.showParameters(); }
     void showDefaults() override { c_.showDefaults(); }
     void endOfMainFlow() override { c_.endOfMainFlow(); }
+
+    ParameterSet unitValues() override { return c_.unitValues(); }
+    MsgButton showRequest(const MessageRequest &request) override
+    {
+        return c_.shell_.dialogs().message(request);
+    }
+    bool readBack(Selector group, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override
+    {
+        return vireo::readGroup(c_.window_.unitLink(), c_.window_.unitProfile(), group, k, found, &words);
+    }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        c_.setUnitCopy(group, k, values);
+    }
+    bool writeGroupFrom(Selector group, ModeSet k, ParameterSet &values) override
+    {
+        return vireo::writeGroup(c_.window_.unitLink(), c_.window_.unitProfile(), group, k, values);
+    }
+    bool backupBeforeWrite(std::string &note) override { return c_.window_.backupBeforeWrite(note); }
 
 private:
     ParameterController &c_;
@@ -77,18 +94,92 @@ bool ParameterController::writeGroup(Selector group, ModeSet k)
 void ParameterController::forgetUnitValues()
 {
     vireo::forgetUnitValues(WorkValues, CurKnown, DefKnown);
+    CurCommonKnown = false;
+}
+
+void ParameterController::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
+{
+    if (group == Selector::C) {
+        CurCommon = values.common;
+        CurCommonKnown = true;
+    } else if (isAxis(group)) {
+        const auto a = static_cast<std::size_t>(axisIndex(group));
+        const auto m = static_cast<std::size_t>(k);
+        CurValues[a][m] = values.axis(group, k);
+        CurKnown[a][m] = true;
+    }
+}
+
+void ParameterController::forgetUnitCopy(Selector group, ModeSet k)
+{
+    if (group == Selector::C)
+        CurCommonKnown = false;
+    else if (isAxis(group))
+        CurKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
+}
+
+ParameterSet ParameterController::unitValues() const
+{
+    return unitCopyValues(CurValues, CurKnown, CurCommon, CurCommonKnown);
 }
 
 void ParameterController::readFlow(bool ask)
 {
     FlowHost host(*this);
     runReadFlow(host, ask);
+    restartHistory(); // what came before was not what the unit holds
+    bool whole = true;
+    for (const RecordRef &r : mainWriteRecords())
+        whole = whole &&
+                (!groupInUnit(r.group, r.k, window_.unitProfile()) || WorkValues.origins.known(r.group, r.k));
+    if (whole)
+        window_.showStatus(windowText(shell_, "StatusRead"));
 }
 
 void ParameterController::writeFlow()
 {
     FlowHost host(*this);
-    runWriteFlow(host);
+    const WriteReport report = runWriteFlow(host);
+    const bool sent = report.with(RecordFate::NotWritten).size() != report.records.size();
+    if (report.verified())
+        window_.showStatus(windowText(shell_, hasUnwrittenChanges() ? "StatusPutBack" : "StatusWritten"));
+    else if (sent)
+        window_.showStatus(windowText(shell_, "StatusWriteIncomplete"));
+    history.record(WorkValues); // what the unit now holds, as the present step
+    window_.editStateChanged();
+}
+
+void ParameterController::workValuesEdited()
+{
+    history.record(WorkValues);
+    showUnwrittenMarks();
+    window_.editStateChanged();
+}
+
+void ParameterController::restartHistory()
+{
+    history.reset(WorkValues);
+    window_.editStateChanged();
+}
+
+bool ParameterController::undo()
+{
+    const std::optional<ParameterSet> step = history.undo();
+    if (!step)
+        return false;
+    WorkValues = restoredStep(*step, unitValues());
+    showParameters();
+    return true;
+}
+
+bool ParameterController::redo()
+{
+    const std::optional<ParameterSet> step = history.redo();
+    if (!step)
+        return false;
+    WorkValues = restoredStep(*step, unitValues());
+    showParameters();
+    return true;
 }
 
 void ParameterController::writeCommonFlow()
@@ -100,6 +191,7 @@ void ParameterController::writeCommonFlow()
 void ParameterController::takeUnitCopy()
 {
     vireo::takeUnitCopy(WorkValues, CurValues, CurKnown);
+    vireo::takeUnitCopy(WorkValues, CurCommon, CurCommonKnown);
 }
 
 void ParameterController::waitWithEvents(int ms)

@@ -1,7 +1,11 @@
 // Putting the parameter set into the controls: the three value columns of the selected mode
 // set, the option controls of the common block, and the three-axis/one-axis enabling. Also
 // the one look-up of those controls.
+#include "common/Text.h"
 #include "gui/params/ParameterController.h"
+#include "gui/window/WindowText.h"
+#include "params/ChangeReview.h"
+#include "params/FieldCaptions.h"
 #include "params/ParameterDisplay.h"
 
 #include <QAbstractButton>
@@ -60,6 +64,28 @@ void showNumberOrNothing(QLabel *label, std::int16_t value, bool known)
         label->clear();
 }
 
+// A working value the unit does not hold: its control is tinted and its tooltip names the
+// unit's value; an empty tip takes the mark away.
+const QColor UnwrittenColour(0xFF, 0xE4, 0x8A);
+
+void markUnwritten(QWidget *w, QPalette::ColorRole role, const QString &tip)
+{
+    const bool on = !tip.isEmpty();
+    if (on == w->property("unwritten").toBool() && w->toolTip() == tip)
+        return;
+    if (on) {
+        QPalette p; // this role only: the rest stays inherited
+        p.setColor(role, UnwrittenColour);
+        w->setPalette(p);
+    } else {
+        w->setPalette(QPalette());
+    }
+    if (role == QPalette::Window)
+        w->setAutoFillBackground(on);
+    w->setProperty("unwritten", on);
+    w->setToolTip(tip);
+}
+
 } // namespace
 
 ParameterControls ParameterControls::find(const WindowShell &shell)
@@ -100,6 +126,13 @@ ModeSet ParameterController::selectedModeSet() const
 }
 
 void ParameterController::showParameters()
+{
+    showValues();
+    showUnwrittenMarks();
+    window_.editStateChanged();
+}
+
+void ParameterController::showValues()
 {
     const ModeSet s = selectedModeSet();
     enableThreeAxisControls(AppliedAxisMode == 0);
@@ -166,6 +199,97 @@ void ParameterController::showParameters()
     const int axisMode = axisModeButton(c.AxisMode());
     if (axisMode >= 0)
         view_.axisModes[static_cast<std::size_t>(axisMode)]->setChecked(true);
+}
+
+void ParameterController::showUnwrittenMarks()
+{
+    const ModeSet s = selectedModeSet();
+    const std::string tipText = windowText(shell_, "UnitValueTip");
+    const auto tip = [&tipText](const std::string &unitValue) {
+        return QString::fromStdString(fillIn(tipText, {unitValue}));
+    };
+    for (int axis = 0; axis < AxisCount; ++axis) {
+        const bool compared = WorkValues.origins.axes[axis][s] != Origin::Unknown && CurKnown[axis][s];
+        for (std::size_t row = 0; row < ShownAxisFields.size(); ++row) {
+            const std::int16_t unit = CurValues[axis][s][ShownAxisFields[row]];
+            const bool differs = compared && unit != WorkValues.axes[axis][s][ShownAxisFields[row]];
+            markUnwritten(view_.fields[axis][row].edit, QPalette::Base,
+                          differs ? tip(std::to_string(unit)) : QString());
+        }
+    }
+
+    const TextOf text = [this](std::string_view key) { return windowText(shell_, key); };
+    const UnitProfile unit = window_.unitProfile();
+    const bool compared = WorkValues.origins.common != Origin::Unknown && CurCommonKnown;
+    // The control that shows the setting; of a group of radio buttons the one checked.
+    const auto checkedOf = [](const auto &buttons) -> QWidget * {
+        for (auto *b : buttons)
+            if (b->isChecked())
+                return b;
+        return nullptr;
+    };
+    for (const OptionInfo &o : OptionFields) {
+        QWidget *control = nullptr;
+        QPalette::ColorRole role = QPalette::Window;
+        switch (o.field) {
+        case CommonField::DeadBand:
+            for (QAbstractButton *b : view_.deadBands)
+                markUnwritten(b, role, {}); // the mark goes with the checked button
+            control = checkedOf(view_.deadBands);
+            break;
+        case CommonField::AxisMode:
+            for (QAbstractButton *b : view_.axisModes)
+                markUnwritten(b, role, {});
+            control = checkedOf(view_.axisModes);
+            break;
+        case CommonField::PirouUse:
+            control = view_.PirouUseCheckBox;
+            break;
+        case CommonField::PirouDir:
+            control = view_.PirouDirCheckBox;
+            break;
+        case CommonField::ERingOff:
+            control = view_.ERingUseCheckBox;
+            break;
+        case CommonField::PirouGain:
+            control = view_.Edit25;
+            role = QPalette::Base;
+            break;
+        case CommonField::RxKind:
+            control = view_.RxKindSelectComboBox;
+            role = QPalette::Button;
+            break;
+        default:
+            for (std::size_t i = 0; i < CommonCombos.size(); ++i)
+                if (CommonCombos[i].field == o.field)
+                    control = view_.combos[i];
+            role = QPalette::Button;
+            break;
+        }
+        if (!control)
+            continue;
+        const std::int16_t held = CurCommon[o.field];
+        const bool differs = compared && commonFieldCarried(o.field, unit.kind, unit.firmware) &&
+                             held != WorkValues.common[o.field];
+        markUnwritten(control, role, differs ? tip(shownOptionValue(text, o, held)) : QString());
+    }
+}
+
+bool ParameterController::hasUnwrittenChanges() const
+{
+    const ParameterSet unit = unitValues();
+    bool anyKnown = false;
+    for (const RecordRef &r : mainWriteRecords())
+        anyKnown = anyKnown || unit.origins.known(r.group, r.k);
+    if (anyKnown)
+        return !changesToUnit(unit, WorkValues, window_.unitProfile()).empty();
+    // Nothing of a unit known: what the user set, opened or loaded is not on any unit yet.
+    for (const RecordRef &r : mainWriteRecords()) {
+        const Origin o = WorkValues.origins.of(r.group, r.k);
+        if (o == Origin::User || o == Origin::File || o == Origin::Preset)
+            return true;
+    }
+    return false;
 }
 
 void ParameterController::showDefaults()

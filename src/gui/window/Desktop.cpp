@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 
 #include <algorithm>
@@ -121,7 +122,7 @@ void TForm1::fitInto(const QSize &room)
     const QWidget *client = view_.ClientArea;
     const QSize full(std::max(client->width(), menuBar()->sizeHint().width()),
                      view_.HeaderArea->height() + client->height() +
-                         menuBar()->heightForWidth(client->width()));
+                         menuBar()->heightForWidth(client->width()) + statusBar()->sizeHint().height());
     const QSize size = full.boundedTo(room);
     setFixedSize(size);
     arrangeHeader(size.width());

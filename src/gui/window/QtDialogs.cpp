@@ -6,12 +6,19 @@
 #include "gui/window/TForm1.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -27,10 +34,12 @@ struct ButtonSpec {
     QMessageBox::ButtonRole role;
 };
 
-constexpr std::array<ButtonSpec, 4> Buttons = {{{Ok, "DialogMessageOk", QMessageBox::AcceptRole},
+constexpr std::array<ButtonSpec, 6> Buttons = {{{Ok, "DialogMessageOk", QMessageBox::AcceptRole},
                                                 {Yes, "DialogMessageYes", QMessageBox::YesRole},
                                                 {No, "DialogMessageNo", QMessageBox::NoRole},
-                                                {Cancel, "DialogMessageCancel", QMessageBox::RejectRole}}};
+                                                {Cancel, "DialogMessageCancel", QMessageBox::RejectRole},
+                                                {Retry, "WriteFinishButton", QMessageBox::ActionRole},
+                                                {Restore, "WritePutBackButton", QMessageBox::ActionRole}}};
 
 QMessageBox::Icon icon(MsgIcon kind)
 {
@@ -47,6 +56,45 @@ QMessageBox::Icon icon(MsgIcon kind)
     return QMessageBox::NoIcon;
 }
 
+QStyle::StandardPixmap standardIcon(MsgIcon kind)
+{
+    switch (kind) {
+    case MsgIcon::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case MsgIcon::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MsgIcon::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case MsgIcon::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// The answer of a box closed without a button (Esc, close box), as QMessageBox gives it: the
+// button that rejects, else No, else the only button.
+MsgButton escapeAnswer(unsigned buttons)
+{
+    for (MsgButton b : {Cancel, No})
+        if (buttons & b)
+            return b;
+    return static_cast<MsgButton>(buttons & -buttons);
+}
+
+// A wrapping label of a box.
+QLabel *boxLabel(const QString &text, const char *name)
+{
+    auto *label = new QLabel(phrased(text));
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// Most lines the list shows before it scrolls.
+constexpr int ListLinesShown = 14;
+
 std::optional<std::string> chosen(const QString &path)
 {
     if (path.isEmpty())
@@ -58,7 +106,7 @@ std::optional<std::string> chosen(const QString &path)
 
 QString QtDialogs::title() const
 {
-    return window_ ? window_->windowTitle() : QApplication::applicationName();
+    return window_ ? window_->boxTitle() : QApplication::applicationName();
 }
 
 QString QtDialogs::buttonText(const char *key) const
@@ -66,9 +114,72 @@ QString QtDialogs::buttonText(const char *key) const
     return window_ ? window_->text(QLatin1String(key)) : QString();
 }
 
+MsgButton QtDialogs::listMessage(const MessageRequest &request)
+{
+    QDialog box(window_);
+    box.setObjectName(QStringLiteral("ListMessageBox"));
+    box.setWindowTitle(title());
+    auto *icon = new QLabel;
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(standardIcon(request.icon), nullptr, &box).pixmap(side, side));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto *column = new QVBoxLayout;
+    column->addWidget(boxLabel(QString::fromStdString(request.text), "MessageText"));
+    auto *list = new QPlainTextEdit;
+    list->setObjectName(QStringLiteral("MessageList"));
+    list->setReadOnly(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList lines;
+    for (const std::string &line : request.list)
+        lines << QString::fromStdString(line);
+    list->setPlainText(lines.join(QLatin1Char('\n')));
+    const int shown = std::min<int>(static_cast<int>(request.list.size()), ListLinesShown);
+    const QMargins m = list->contentsMargins();
+    list->setFixedHeight(list->fontMetrics().lineSpacing() * shown + 2 * list->frameWidth() +
+                         static_cast<int>(2 * list->document()->documentMargin()) + m.top() + m.bottom());
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(line));
+    list->setMinimumWidth(std::min(widest + 40, 640));
+    column->addWidget(list);
+    if (!request.after.empty())
+        column->addWidget(boxLabel(QString::fromStdString(request.after), "MessageQuestion"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(column, 1);
+    auto *buttons = new QDialogButtonBox;
+    MsgButton answer = escapeAnswer(request.buttons);
+    QPushButton *focused = nullptr;
+    for (const ButtonSpec &spec : Buttons) {
+        if (!(request.buttons & spec.button))
+            continue;
+        QPushButton *b =
+            buttons->addButton(buttonText(spec.key), static_cast<QDialogButtonBox::ButtonRole>(spec.role));
+        QObject::connect(b, &QPushButton::clicked, &box, [&box, &answer, button = spec.button] {
+            answer = button;
+            box.done(QDialog::Accepted);
+        });
+        if (spec.button == request.focused || !focused)
+            focused = b;
+    }
+    if (!focused) // a request without buttons still needs a way out
+        focused = buttons->addButton(buttonText(Buttons[0].key), QDialogButtonBox::AcceptRole);
+    focused->setDefault(true);
+    focused->setFocus();
+    auto *layout = new QVBoxLayout(&box);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    box.exec();
+    return answer;
+}
+
 MsgButton QtDialogs::message(const MessageRequest &request)
 {
-    QMessageBox box(icon(request.icon), title(), phrased(QString::fromStdString(request.text)),
+    if (!request.list.empty())
+        return listMessage(request);
+    QMessageBox box(icon(request.icon), title(), phrased(QString::fromStdString(request.fullText())),
                     QMessageBox::NoButton, window_);
     box.setTextFormat(Qt::PlainText);
     MsgButton answer = Ok;
@@ -84,6 +195,9 @@ MsgButton QtDialogs::message(const MessageRequest &request)
     if (!focused) // a request without buttons still needs a way out
         made[0] = focused = box.addButton(buttonText(Buttons[0].key), Buttons[0].role);
     box.setDefaultButton(qobject_cast<QPushButton *>(focused));
+    // Escape never takes an offer to write again: it is OK.
+    if (made[0] && (request.buttons & (Retry | Restore)))
+        box.setEscapeButton(made[0]);
     box.exec();
     for (size_t i = 0; i < Buttons.size(); ++i)
         if (made[i] && box.clickedButton() == made[i])

@@ -27,6 +27,9 @@ public:
 
 private:
     std::optional<std::string> fileName(const FileRequest &request, bool save);
+    // A box whose request has a list: the text, the list scrolling beyond its first lines, the
+    // text after it, the buttons.
+    MsgButton listMessage(const MessageRequest &request);
     QString title() const;
     QString buttonText(const char *key) const;
 

@@ -5,6 +5,7 @@
 #include "params/GainGrid.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -97,6 +98,8 @@ ShellView ShellView::find(const WindowShell &shell)
     v.HeaderArea = named<QWidget>(shell, "HeaderArea");
     for (const layout::Control &row : layout::headerControls())
         v.headerControls.push_back(named<QWidget>(shell, row.name));
+    v.MenuEditUndo = named<QAction>(shell, "MenuEditUndo");
+    v.MenuEditRedo = named<QAction>(shell, "MenuEditRedo");
     v.ClientArea = named<QWidget>(shell, "ClientArea");
     return v;
 }

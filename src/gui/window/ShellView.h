@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -42,7 +43,9 @@ struct ShellView {
     QMenu *MenuLanguage = nullptr;
     QWidget *HeaderArea = nullptr;         // stays in view
     std::vector<QWidget *> headerControls; // in the order of layout::headerControls()
-    QWidget *ClientArea = nullptr;         // the pages, scrolled by ClientScrollArea
+    QAction *MenuEditUndo = nullptr;
+    QAction *MenuEditRedo = nullptr;
+    QWidget *ClientArea = nullptr; // the pages, scrolled by ClientScrollArea
 
     // TabSheet1 .. TabSheet9 by object name; throws std::logic_error for any other name.
     QWidget *tabSheet(const QString &name) const;

@@ -18,12 +18,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -78,6 +80,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     Updating = false;
     Resetting = false;
     setWindowTitle(windowTitle() + QStringLiteral(" Ver.") + SoftwareVersion);
+    baseTitle_ = windowTitle();
     WriteProgressForm->setWindowTitle(windowTitle());
     ResetProgressForm->setWindowTitle(windowTitle());
     // 9. SerialLink was built with no port open and with its exchange lock.
@@ -259,6 +262,44 @@ bool TForm1::isPageVisible(const QString &tabSheet) const
 {
     QWidget *page = view_.tabSheet(tabSheet);
     return PageControl1->isPageVisible(page) || PageControl2->isPageVisible(page);
+}
+
+void TForm1::MenuEditUndoClick()
+{
+    if (parameterController_.undo())
+        showStatus(text(QStringLiteral("StatusUndone")).toStdString());
+}
+
+void TForm1::MenuEditRedoClick()
+{
+    if (parameterController_.redo())
+        showStatus(text(QStringLiteral("StatusRedone")).toStdString());
+}
+
+void TForm1::editStateChanged()
+{
+    if (baseTitle_.isEmpty())
+        return; // still starting up
+    QString title = baseTitle_;
+    if (!currentFile_.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(currentFile_).fileName();
+    if (parameterController_.hasUnwrittenChanges())
+        title += QStringLiteral(" *");
+    if (title != windowTitle())
+        setWindowTitle(title);
+    view_.MenuEditUndo->setEnabled(parameterController_.history.canUndo());
+    view_.MenuEditRedo->setEnabled(parameterController_.history.canRedo());
+}
+
+void TForm1::showStatus(const std::string &text)
+{
+    statusBar()->showMessage(QString::fromStdString(text));
+}
+
+void TForm1::fileChanged(const std::string &path)
+{
+    currentFile_ = QString::fromStdString(path);
+    editStateChanged();
 }
 
 void TForm1::MenuFileEndClick()

@@ -79,6 +79,17 @@ public:
     SupportFacts supportFacts();
     // The latest message boxes, for the report.
     MessageHistory messageHistory;
+    // Edit > Undo, Redo: the user's steps through the working values.
+    void MenuEditUndoClick();
+    void MenuEditRedoClick();
+    // The caption the boxes carry: the program and its version, without the file or the mark
+    // the window's title adds.
+    QString boxTitle() const { return baseTitle_.isEmpty() ? windowTitle() : baseTitle_; }
+    // The window's title: the program, the file last opened or saved, and "*" while the
+    // working values hold what the unit does not. The Edit menu's items follow their steps.
+    void editStateChanged() override;
+    void showStatus(const std::string &text) override;
+    void fileChanged(const std::string &path) override;
 
     // Context help of the control parameter page (gui/params/ContextHelpController.h); each
     // receives the label that sent the event.
@@ -148,6 +159,8 @@ public:
     DefValuesType &DefValues = parameterController_.DefValues;
     RecordKnown &CurKnown = parameterController_.CurKnown;
     RecordKnown &DefKnown = parameterController_.DefKnown;
+    CommonBlock &CurCommon = parameterController_.CurCommon;
+    bool &CurCommonKnown = parameterController_.CurCommonKnown;
     std::int16_t &AppliedAxisMode = parameterController_.AppliedAxisMode;
     TProgressForm *&WriteProgressForm = parameterController_.WriteProgressForm; // parameter writing
 
@@ -161,6 +174,12 @@ public:
     void writeFlow() { parameterController_.writeFlow(); }
     void writeCommonFlow() override { parameterController_.writeCommonFlow(); }
     void takeUnitCopy() { parameterController_.takeUnitCopy(); }
+    ParameterSet unitValues() const override { return parameterController_.unitValues(); }
+    void setUnitCopy(Selector group, ModeSet k, const ParameterSet &values) override
+    {
+        parameterController_.setUnitCopy(group, k, values);
+    }
+    void forgetUnitCopy(Selector group, ModeSet k) override { parameterController_.forgetUnitCopy(group, k); }
     void forgetUnitValues() { parameterController_.forgetUnitValues(); }
     void waitWithEvents(int ms) { parameterController_.waitWithEvents(ms); }
     void endOfMainFlow() { parameterController_.endOfMainFlow(); }
@@ -169,6 +188,8 @@ public:
     void showDefaults() override { parameterController_.showDefaults(); }
     void enableThreeAxisControls(bool enabled) { parameterController_.enableThreeAxisControls(enabled); }
     void applyAxisMode() { parameterController_.applyAxisMode(); }
+    void workValuesEdited() override { parameterController_.workValuesEdited(); }
+    void restartHistory() override { parameterController_.restartHistory(); }
     void ReadButtonClick() { parameterController_.ReadButtonClick(); }
     void WriteButtonClick() { parameterController_.WriteButtonClick(); }
 
@@ -210,15 +231,20 @@ public:
     TProgressForm *&ResetProgressForm = filesController_.ResetProgressForm; // reset
     void MenuFileOpenClick() { filesController_.MenuFileOpenClick(); }
     void MenuFileSaveClick() { filesController_.MenuFileSaveClick(); }
+    void MenuFileBackupsClick() { filesController_.MenuFileBackupsClick(); }
     void ResetButtonClick() { filesController_.ResetButtonClick(); }
     void saveParameterFile() { filesController_.saveParameterFile(); }
     void openParameterFile() { filesController_.openParameterFile(); }
     void openFileAtStart(const QString &path) { filesController_.openFileAtStart(path); }
     bool loadPreset(int p) { return filesController_.loadPreset(p); }
     void resetFlow() { filesController_.resetFlow(); }
-    bool backupBeforeOverwrite(std::string &note) override
+    bool backupBeforeOverwrite(std::string &note) override // before an update
     {
-        return filesController_.backupBeforeOverwrite(note);
+        return filesController_.backupBeforeOverwrite(note, BackupReason::Update);
+    }
+    bool backupBeforeWrite(std::string &note) override
+    {
+        return filesController_.backupBeforeOverwrite(note, BackupReason::Write);
     }
 
     // ---- Firmware update (src/gui/firmware/FirmwareController.h) -----------------------
@@ -241,6 +267,8 @@ private:
     std::unique_ptr<Dialogs> recordedDialogs_; // windowDialogs_, each box kept in messageHistory
     QTranslator *qtTexts_ = nullptr;
     bool centred_ = false;
+    QString baseTitle_;   // "VIREO Ver.x.y.z"
+    QString currentFile_; // the file last opened or saved, empty: none
 
 protected:
     QObject &controlRoot() const override { return const_cast<TForm1 &>(*this); }

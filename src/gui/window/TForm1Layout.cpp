@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,8 +80,16 @@ void TForm1::buildLayout()
     file->setObjectName(QStringLiteral("MenuFile"));
     menuItem(file, "MenuFileOpen", QStringLiteral("Open(&O)"))->setShortcut(QKeySequence::Open);
     menuItem(file, "MenuFileSave", QStringLiteral("Save(&S)"))->setShortcut(QKeySequence::Save);
+    menuItem(file, "MenuFileBackups", QStringLiteral("Backups(&B)..."));
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     menuItem(file, "MenuFileEnd", QStringLiteral("End(&X)"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Steps through the working values, never through the unit.
+    QMenu *edit = bar->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("MenuEdit"));
+    menuItem(edit, "MenuEditUndo", QStringLiteral("Undo(&U)"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuItem(edit, "MenuEditRedo", QStringLiteral("Redo(&R)"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     // Its items, one per language file, come once the program directory is known.
     bar->addMenu(QStringLiteral("Language(&L)"))->setObjectName(QStringLiteral("MenuLanguage"));
     QMenu *help = bar->addMenu(QStringLiteral("Help(&H)"));
@@ -89,6 +98,10 @@ void TForm1::buildLayout()
     menuItem(help, "MenuHelpReport", QStringLiteral("Save a report for support(&R)..."));
     help->addSeparator();
     menuItem(help, "MenuHelpVersion", QStringLiteral("Version(&V)"));
+
+    // What happened last ("Saved to ...", "Written and verified").
+    statusBar()->setObjectName(QStringLiteral("StatusLine"));
+    statusBar()->setSizeGripEnabled(false);
 }
 
 void TForm1::connectControls()
@@ -127,11 +140,14 @@ void TForm1::connectControls()
     };
     connect(action("MenuFileOpen"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileOpenClick));
     connect(action("MenuFileSave"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileSaveClick));
+    connect(action("MenuFileBackups"), &QAction::triggered, this, unlessBusy(&TForm1::MenuFileBackupsClick));
     connect(action("MenuFileEnd"), &QAction::triggered, this, &TForm1::MenuFileEndClick);
     connect(action("MenuHelpVersion"), &QAction::triggered, this, unlessBusy(&TForm1::MenuHelpVersionClick));
     connect(action("MenuHelpReport"), &QAction::triggered, this, unlessBusy(&TForm1::MenuHelpReportClick));
     // The guide is a window of its own, not a dialog: it may open while a flow runs.
     connect(action("MenuHelpGuide"), &QAction::triggered, this, &TForm1::MenuHelpGuideClick);
+    connect(action("MenuEditUndo"), &QAction::triggered, this, unlessBusy(&TForm1::MenuEditUndoClick));
+    connect(action("MenuEditRedo"), &QAction::triggered, this, unlessBusy(&TForm1::MenuEditRedoClick));
 
     connect(PageControl1, &PageControl::pageChangedByUser, this, &TForm1::PageControl1Change);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);

@@ -101,12 +101,9 @@ TEST_F(CliWire, SameBytesAsTheWindow)
              script.expectOpenFile(gdt.string())
                  .expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
                  .expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
-                 .expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage", Ok)
-                 .expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
-                 .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);
+                 .expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage", Ok);
              form->MenuFileOpenClick();
-             form->WriteButtonClick();
-             form->ReadButtonClick();
+             form->WriteButtonClick(); // its read-back is the command line's
          },
          "WROM C 1"},
         {"firmware update",

@@ -159,7 +159,8 @@ TEST_F(CliPty, SessionOfCommands)
         {{"reset", "TARVO450", "--yes"},
          0,
          "",
-         "The reset has completed.\nThe values before the change were backed up to " +
+         "The reset has completed.\nWritten and verified: read back from the unit, every value is as "
+         "written.\nThe values before the change were backed up to " +
              (dir / "data" / "vireo" / "backups" / "backup_").string()},
         {{"diff", "unit", "today.gdt"}, 1, "AIL.MODE0.P: 120 -> 60\n", ""},
         {{"write", "today.gdt", "--dry-run"},
@@ -169,7 +170,7 @@ TEST_F(CliPty, SessionOfCommands)
         {{"write", "today.gdt", "--yes"},
          0,
          "",
-         "Writing completed.\nRead back: the unit holds the values written."},
+         "Writing completed.\nWritten and verified: read back from the unit, every value is as written."},
         {{"diff", "today.gdt", "unit"}, 0, "", "No differences."},
         {{"--lang", "ja", "diff", "today.gdt", "unit"}, 0, "", "違いはありません。"},
         {{"update", "new.dat", "--yes"}, 0, "", "block 11/11  100%"},
@@ -179,7 +180,7 @@ TEST_F(CliPty, SessionOfCommands)
         {{"set", "AIL.MODE0.P=75", "--yes"},
          0,
          "These values of the unit will change:\n  Aileron, MODE0, P gain: 60 -> 75\n",
-         "Read back: the unit holds the values written."},
+         "Written and verified: read back from the unit, every value is as written."},
         {{"diff", "today.gdt", "unit"}, 1, "AIL.MODE0.P: 60 -> 75\n", ""},
     };
     for (const Step &step : steps) {

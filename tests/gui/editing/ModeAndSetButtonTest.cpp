@@ -104,7 +104,7 @@ TEST_F(PirouetteSetTest, PirouetteGainTypedThenSetReachesTheUnit)
     QTest::mouseClick(control("PirouGainSetButton"), Qt::LeftButton);
     dialogs.verify();
     EXPECT_EQ(f.WorkValues.common.PirouGain(), 55);
-    ASSERT_EQ(lines().size(), 1u);
+    ASSERT_EQ(lines().size(), 2u); // the write and its read-back
     EXPECT_EQ(lines()[0].substr(0, 9), "WROM C 1 ");
     EXPECT_EQ(unit->store().common[static_cast<std::size_t>(CommonField::PirouGain)], 550);
 }

@@ -1,11 +1,16 @@
 // File menu, READ's save offer and the RESET page on the real window, against the simulated
 // unit in virtual time.
+#include "files/Backup.h"
+#include "files/BackupList.h"
 #include "files/FileNames.h"
 #include "files/FileTestSupport.h"
 #include "files/ParameterFile.h"
 #include "files/Preset.h"
+#include "gui/files/BackupsDialog.h"
 #include "gui/window/RunFolders.h"
 #include "gui/window/TForm1.h"
+#include "params/BlockTransfer.h"
+#include "params/SendCheck.h"
 #include "params/UnitConversion.h"
 #include "support/KnownValues.h"
 #include "support/NullPorts.h"
@@ -23,9 +28,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -276,9 +283,11 @@ TEST_F(FilesWindow, ResetThatCannotGoOnSendsNothingMoreAndRestoresTheWindow)
             EXPECT_EQ(form->WorkValues, before);
         }
         if (c.trouble == Trouble::UnitSilent) {
-            // The error, then where the unit's values were saved before the reset.
+            // That the unit took the reset, the error, then where the unit's values were saved
+            // before the reset.
+            const std::string took = form->text(QStringLiteral("RESResetConfirmedLine")).toStdString();
             const std::string said = form->text(QStringLiteral("SafeResetReadErrorMessage")).toStdString();
-            EXPECT_EQ(shown.back().text.substr(0, said.size()), said);
+            EXPECT_EQ(shown.back().text.substr(0, took.size() + 1 + said.size()), took + "\n" + said);
             EXPECT_NE(shown.back().text.find("/vireo/backups/backup_"), std::string::npos);
         }
         if (c.trouble == Trouble::Cancelled) {
@@ -292,8 +301,10 @@ TEST_F(FilesWindow, ResetThatCannotGoOnSendsNothingMoreAndRestoresTheWindow)
                                      ->itemText(c.heli)
                                      .toStdString()})
                        : form->text(QStringLiteral("RESFactoryConfirmLine")).toStdString();
-        EXPECT_EQ(confirmation.text,
-                  lead + "\n" + form->text(QStringLiteral("RESCautionMessage")).toStdString());
+        // A preset whose files load also lists what it changes in the unit; the question ends it.
+        EXPECT_EQ(confirmation.text.substr(0, lead.size()), lead);
+        EXPECT_TRUE(
+            confirmation.after.ends_with(form->text(QStringLiteral("RESCautionMessage")).toStdString()));
     }
 }
 
@@ -316,9 +327,14 @@ TEST_F(FilesWindow, FileMenuSavesAndOpens)
     EXPECT_EQ(QFile(QString::fromStdString(path + ".gdt")).size(), 232);
 
     form->WorkValues = ParameterSet{};
-    dialogs.expectOpenFile(path + ".gdt").expectMessage(MsgIcon::Warning, "ParamReadMessage", No);
+    // Values beyond the limits (the negative gains) load as they are, and are named at once.
+    dialogs.expectOpenFile(path + ".gdt")
+        .expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Warning, "FileOutOfLimitsMessage", Ok);
     action("MenuFileOpen")->trigger();
     dialogs.verify();
+    EXPECT_NE(dialogs.messages().back().text.find(" = -3 (0-5000)"), std::string::npos)
+        << dialogs.messages().back().text;
     EXPECT_EQ(form->WorkValues.axes, saved.axes);
     EXPECT_EQ(form->WorkValues.common, saved.common);
     EXPECT_EQ(form->control<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("-3"));
@@ -406,7 +422,10 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
             axis.fill(Origin::Unit);
         form->WorkValues.origins.common = Origin::Unit;
         form->WorkValues.axes[Aileron][0].P() = 321;
-        const auto expected = imageBytes(encodeParameterFile(form->WorkValues));
+        form->takeUnitCopy();                        // as read from the unit
+        form->WorkValues.axes[Aileron][0].P() = 322; // an edit never written is no part of it
+        form->WorkValues.origins.edited(Selector::A, 0);
+        const auto expected = imageBytes(encodeParameterFile(form->unitValues()));
         chooseHeli(1);
 
         dialogs.expectMessage(MsgIcon::Warning, "RESCautionMessage", Ok);
@@ -433,12 +452,117 @@ TEST_F(FilesWindow, ResetBacksUpTheUnitValuesFirst)
         ASSERT_EQ(backups.size(), 1u);
         const std::string name = backups[0].filename().string();
         EXPECT_EQ(name.rfind("backup_", 0), 0u) << name;
-        EXPECT_TRUE(name.ends_with("_kind2_0.5.0.gdt")) << name;
-        // The values before the preset replaced them, exactly as File > Save writes them.
+        EXPECT_TRUE(name.ends_with("_reset_kind2_0.5.0.gdt")) << name;
+        // The unit's values before the reset, exactly as File > Save writes them.
         EXPECT_EQ(test::readBytes(backups[0]), expected);
         EXPECT_TRUE(dialogs.messages().back().text.ends_with(utf8FromPath(backups[0])))
             << dialogs.messages().back().text;
     }
+}
+
+// A preset reset whose write stops part-way (the unit took the rudder's MODE0 record but its
+// answer was lost): the box says what the unit holds and offers to finish the preset or to put
+// back what the unit held before; either way the unit ends with a whole set, read back.
+TEST_F(FilesWindow, StoppedPresetResetIsFinishedOrPutBack)
+{
+    for (const MsgButton choice : {Retry, Restore}) {
+        SCOPED_TRACE(choice == Retry ? "finish" : "put back");
+        stop();
+        start();
+        dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+            .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);
+        form->readFlow(true); // what the unit holds, read
+        dialogs.verify();
+        const UnitStore before = unit->store();
+        chooseHeli(1);
+        ASSERT_TRUE(unit->addFault("WROM R 0#1:silence"));
+        dialogs.expectMessage(MsgIcon::Warning, "RESCautionMessage", Ok)
+            .expectMessage(MsgIcon::Error, "SafeResetWriteFailedMessage", choice)
+            .expectMessage(MsgIcon::Information,
+                           choice == Retry ? "RESCompleteMessage" : "PutBackCompleteMessage");
+        button("ResetButton")->click();
+        dialogs.verify();
+
+        const MessageRequest &stopped = dialogs.messages().at(dialogs.messages().size() - 2);
+        EXPECT_EQ(stopped.buttons, unsigned(Ok | Retry | Restore));
+        // The record whose answer was lost is read back and counted as written.
+        const std::string written = form->text(QStringLiteral("SafeWrittenRecords")).toStdString() + "\n";
+        const auto at = stopped.text.find(written);
+        ASSERT_NE(at, std::string::npos) << stopped.text;
+        EXPECT_NE(stopped.text.find(form->text(QStringLiteral("SafeRecordRudder")).toStdString() + " " +
+                                        form->text(QStringLiteral("SafeRecordMode0")).toStdString(),
+                                    at),
+                  std::string::npos)
+            << stopped.text;
+        expectRestored();
+        if (choice == Restore) {
+            EXPECT_EQ(unit->store(), before) << "the unit holds what it held before";
+            continue;
+        }
+        const UnitProfile profile{UnitKind::Kind2, " 0.5.0"};
+        for (const RecordRef &r : presetWriteRecords()) {
+            const std::vector<std::int16_t> want = wireWords(profile, r.group, r.k, form->WorkValues);
+            const auto stored = unit->store().words(static_cast<char>(r.group), isAxis(r.group) ? r.k : 0);
+            EXPECT_TRUE(std::equal(want.begin(), want.end(), stored.begin()))
+                << static_cast<char>(r.group) << r.k << ": the whole preset";
+        }
+        EXPECT_EQ(form->CurValues, form->WorkValues.axes);
+    }
+}
+
+// File > Backups: the backups newest first, the one selected against the working values; Restore
+// loads it (a step to undo), and WRITE then puts the unit back to it.
+TEST_F(FilesWindow, BackupIsListedComparedRestoredAndWritten)
+{
+    start();
+    form->PageControl1->setCurrentIndex(0);
+    form->PageControl1Change();
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);
+    form->readFlow(true);
+    const std::filesystem::path folder = *runFolders().backups;
+    std::filesystem::remove_all(folder);
+    const UnitStore before = unit->store();
+    ParameterSet older = form->WorkValues; // the unit as it was
+    ASSERT_EQ(saveBackup(older, form->unitProfile(), folder, {1, 2, 3, 4, 2027}, BackupReason::Reset).status,
+              BackupStatus::Saved);
+    ParameterSet newer = older;
+    newer.axes[Aileron][0].P() = static_cast<std::int16_t>(older.axes[Aileron][0].P() + 5);
+    newer.common.ERingOff() = static_cast<std::int16_t>(1 - older.common.ERingOff());
+    ASSERT_EQ(saveBackup(newer, form->unitProfile(), folder, {1, 2, 3, 5, 2027}, BackupReason::Write).status,
+              BackupStatus::Saved);
+
+    {
+        BackupsDialog list(*form, folder, form->WorkValues);
+        ASSERT_EQ(list.backups().size(), 2u);
+        EXPECT_EQ(list.backups()[0].reason, BackupReason::Write) << "newest first";
+        auto *compared = list.findChild<QTreeWidget *>(QStringLiteral("BackupCompare"));
+        EXPECT_EQ(compared->topLevelItemCount(), 2) << "the two values that differ";
+        list.select(1);
+        EXPECT_EQ(compared->topLevelItemCount(), 0);
+        EXPECT_EQ(list.findChild<QLabel *>(QStringLiteral("BackupCompareLabel"))->text(),
+                  form->text(QStringLiteral("BackupsSameAsWorking")));
+    }
+
+    EXPECT_TRUE(form->filesController_.restoreBackup(folder / listBackups(folder)[0].name));
+    EXPECT_EQ(form->WorkValues, newer);
+    EXPECT_TRUE(form->windowTitle().contains(QString::fromStdString(listBackups(folder)[0].name)));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" *")));
+    EXPECT_TRUE(unit->commandNames().size() == 10u) << "restoring sends nothing";
+
+    form->PageControl1->setCurrentIndex(0);
+    form->PageControl1Change();
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
+        .expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage", Ok);
+    button("WriteButton")->click();
+    dialogs.verify();
+    const MessageRequest &review = dialogs.messages().at(dialogs.messages().size() - 2);
+    EXPECT_EQ(review.list.size(), 2u) << review.fullText();
+    UnitStore expected = before;
+    expected.axes[0][0][0] = newer.axes[Aileron][0].P();
+    expected.common[static_cast<std::size_t>(CommonField::ERingOff)] = newer.common.ERingOff();
+    EXPECT_EQ(unit->store(), expected);
+    EXPECT_FALSE(form->windowTitle().endsWith(QStringLiteral(" *")));
 }
 
 TEST_F(FilesWindow, ReadOffersTheSaveFirst)

@@ -218,7 +218,7 @@ TEST_F(FirmwareUpdateWindow, UpdateThenReconnectAndReadTheParameters)
         EXPECT_EQ(script.fileRequests().back().filter, "firmware|*.dat");
         if (c.confirm != Ok) {
             // The question names the file and the unit kind it is made for.
-            const std::string question = script.messages().at(shownBefore).text;
+            const std::string question = script.messages().at(shownBefore).fullText();
             EXPECT_NE(question.find("KALM07_Kind2_0.5.0.dat"), std::string::npos) << question;
             EXPECT_NE(question.find(form->text(QStringLiteral("KALMKind2")).toStdString()), std::string::npos)
                 << question;

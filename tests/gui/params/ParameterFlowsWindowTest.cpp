@@ -1,11 +1,18 @@
 // READ, WRITE and the pirouette Set button on the real window against the simulated unit.
 #include "ParamsWindowFixture.h"
 
+#include "files/ParameterFile.h"
+#include "gui/window/RunFolders.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vireo::paramtest
 {
@@ -36,7 +43,7 @@ void fillWorkValues(TForm1 &f, int seed)
 
 using ParamsFlows = ParamsWindowTest;
 
-TEST_F(ParamsFlows, WriteOnFirmware038SendsSevenLinesAndFillsTheBar)
+TEST_F(ParamsFlows, WriteOnFirmware038SendsSevenLinesReadsThemBackAndFillsTheBar)
 {
     TForm1 &f = start(UnitKind::Kind2, " 0.3.8");
     fillWorkValues(f, 100);
@@ -56,6 +63,14 @@ TEST_F(ParamsFlows, WriteOnFirmware038SendsSevenLinesAndFillsTheBar)
         "WROM R 0 00A0 00A1 00A2 0007 0009 FFFF 0000 0003 0018 0060 0100\r\n",
         "WROM R 1 00AA 00AB 00AC 0007 0009 FFFF 0000 0003 0018 0060 0100\r\n",
         "WROM C 1 0006 0000 0001 0000 00FA 0000 0005 0007 0008 0009 0001 0002\r\n",
+        // The read-back of every record written.
+        "RROM A 0\r\n",
+        "RROM A 1\r\n",
+        "RROM E 0\r\n",
+        "RROM E 1\r\n",
+        "RROM R 0\r\n",
+        "RROM R 1\r\n",
+        "RROM C 0\r\n",
     };
     EXPECT_EQ(lines(), expected);
     EXPECT_EQ(largestBar, 100);
@@ -220,8 +235,9 @@ TEST_F(ParamsFlows, PirouetteSetWritesTheCommonBlockOnly)
     dialogs.expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage");
     const std::int64_t startMs = clock.nowMs();
     f.writeCommonFlow();
-    ASSERT_EQ(lines().size(), 1u);
+    ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[0].substr(0, 9), "WROM C 1 ");
+    EXPECT_EQ(lines()[1], "RROM C 0\r\n") << "read back";
     EXPECT_GE(clock.nowMs() - startMs, 2000) << "the progress window stays up two seconds";
     EXPECT_FALSE(f.WriteProgressForm->isVisible());
     EXPECT_EQ(f.AppliedAxisMode, 0);
@@ -231,6 +247,100 @@ TEST_F(ParamsFlows, PirouetteSetWritesTheCommonBlockOnly)
     unit->clearTranscript();
     f.writeCommonFlow();
     EXPECT_TRUE(lines().empty());
+}
+
+// What the user changed after a READ, and only that, is listed in WRITE's confirmation: two
+// gains typed in and an option clicked, compared with the unit copy of the gains and the options.
+TEST_F(ParamsFlows, WriteConfirmationListsExactlyWhatTheUserChanged)
+{
+    TForm1 &f = start(UnitKind::Kind2, " 0.5.0");
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage");
+    control<QPushButton>("ReadButton")->click();
+    const int p = control<QLineEdit>("Edit1")->text().toInt();
+    for (auto [edit, value] : {std::pair{"Edit1", p + 15}, std::pair{"Edit2", 33}}) {
+        control<QLineEdit>(edit)->setText(QString::number(value));
+        f.EditExit(control<QLineEdit>(edit));
+    }
+    const bool eRing = control<QCheckBox>("ERingUseCheckBox")->isChecked();
+    control<QCheckBox>("ERingUseCheckBox")->click();
+    unit->clearTranscript();
+
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Cancel);
+    control<QPushButton>("WriteButton")->click();
+
+    const MessageRequest &box = dialogs.messages().back();
+    ASSERT_EQ(box.list.size(), 3u) << box.fullText();
+    EXPECT_TRUE(box.list[0].ends_with(std::to_string(p) + " → " + std::to_string(p + 15))) << box.list[0];
+    EXPECT_TRUE(box.list[1].ends_with(" → 33")) << box.list[1];
+    EXPECT_NE(box.list[2].find(f.text(QString::fromLatin1(eRing ? "OptionOff" : "OptionOn")).toStdString()),
+              std::string::npos)
+        << box.list[2];
+    EXPECT_EQ(box.after, f.text(QStringLiteral("CPSWriteCautionMessage")).toStdString());
+    EXPECT_EQ(box.focused, Yes);
+    EXPECT_TRUE(lines().empty());
+}
+
+// A unit that says "OK" but stores a value otherwise: the read-back finds it, the end box names
+// the record, the unit column shows what the unit holds and the working values keep what the
+// user set, still to be written.
+TEST_F(ParamsFlows, ReadBackNamesARecordTheUnitStoresOtherwise)
+{
+    TForm1 &f = start(UnitKind::Kind2, " 0.5.0");
+    fillWorkValues(f, 500);
+    ASSERT_TRUE(unit->addFault("WROM E 1:misstore=2")); // its D gain one higher
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
+        .expectMessage(MsgIcon::Error, "WriteNotVerifiedMessage");
+    control<QPushButton>("WriteButton")->click();
+
+    const std::string box = dialogs.messages().back().text;
+    const std::string differs = f.text(QStringLiteral("WriteDiffersRecords")).toStdString() + "\n" +
+                                f.text(QStringLiteral("SafeRecordElevator")).toStdString() + " " +
+                                f.text(QStringLiteral("SafeRecordMode1")).toStdString();
+    const auto at = box.find(differs);
+    ASSERT_NE(at, std::string::npos) << box;
+    EXPECT_TRUE(at + differs.size() == box.size() || box[at + differs.size()] == '\n') << "that record alone";
+    const std::int16_t sent = f.WorkValues.axes[Elevator][1].D();
+    EXPECT_EQ(f.CurValues[Elevator][1].D(), sent + 1);
+    EXPECT_TRUE(f.CurKnown[Elevator][1]);
+    EXPECT_EQ(f.WorkValues.origins.of(Selector::E, 1), Origin::User) << "still to be written";
+    EXPECT_EQ(f.WorkValues.origins.of(Selector::E, 0), Origin::Unit);
+    EXPECT_EQ(f.CurValues[Elevator][0], f.WorkValues.axes[Elevator][0]);
+}
+
+// WRITE backs up what the unit holds first; a write that stops part-way offers to put it back,
+// and then the unit holds exactly what it held before.
+TEST_F(ParamsFlows, StoppedWriteIsPutBackFromTheUnitsEarlierValues)
+{
+    TForm1 &f = start(UnitKind::Kind2, " 0.5.0");
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage");
+    control<QPushButton>("ReadButton")->click();
+    const UnitStore before = unit->store();
+    const auto earlier = imageBytes(encodeParameterFile(f.unitValues()));
+    fillWorkValues(f, 600);
+    ASSERT_TRUE(unit->addFault("WROM R 0#1:silence")); // taken, but its answer lost
+    dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
+        .expectMessage(MsgIcon::Error, "CPSWriteErrorMessage", Restore)
+        .expectMessage(MsgIcon::Information, "PutBackCompleteMessage");
+    control<QPushButton>("WriteButton")->click();
+    dialogs.verify();
+
+    EXPECT_EQ(unit->store(), before);
+    EXPECT_EQ(f.CurValues[Aileron][0], f.unitValues().axes[Aileron][0]);
+    EXPECT_EQ(f.WorkValues.axes[Aileron][0].P(), 600) << "the user's values stay, unwritten";
+    EXPECT_EQ(f.WorkValues.origins.of(Selector::A, 0), Origin::User);
+    // The backup named in the boxes holds the unit's values from before the write.
+    const std::string box = dialogs.messages().back().text;
+    std::filesystem::path file;
+    for (const auto &e : std::filesystem::directory_iterator(*runFolders().backups))
+        if (e.path().filename().string().find("_write_") != std::string::npos &&
+            box.find(e.path().filename().string()) != std::string::npos)
+            file = e.path();
+    ASSERT_FALSE(file.empty()) << box;
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(saved, earlier);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ TEST_F(UnreadRecordsTest, RefusedWriteIsAFailedWrite)
     const std::string box = script.messages().back().text;
     EXPECT_NE(box.find(language("SafeWrittenRecords").toStdString()), std::string::npos) << box;
     EXPECT_TRUE(form->Connected);
-    EXPECT_FALSE(form->CurKnown[Rudder][0]);
+    // The record refused is read back: the unit column shows what the unit holds.
+    EXPECT_TRUE(form->CurKnown[Rudder][0]);
+    EXPECT_EQ(form->CurValues[Rudder][0], form->WorkValues.axes[Rudder][0]);
     EXPECT_TRUE(form->CurKnown[Elevator][2]);
 }
 

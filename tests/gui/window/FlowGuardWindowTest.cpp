@@ -86,11 +86,11 @@ protected:
 TEST_F(FlowGuardWindowTest, ARunningFlowHoldsOffEveryOtherFlow)
 {
     const ControlStates loaderOnlyConnected = {
-        {"ReadButton", false},   {"WriteButton", false},        {"ReadButton2", false},
-        {"WriteButton2", false}, {"PirouGainSetButton", false}, {"PirouCheckButton", false},
-        {"ResetButton", true},   {"ConnectSpeedButton", true},  {"FileFirmUpdateButton", true},
-        {"MenuFileOpen", true},  {"MenuFileSave", true},        {"MenuHelpVersion", true},
-        {"MenuHelpReport", true}};
+        {"ReadButton", false},    {"WriteButton", false},        {"ReadButton2", false},
+        {"WriteButton2", false},  {"PirouGainSetButton", false}, {"PirouCheckButton", false},
+        {"ResetButton", true},    {"ConnectSpeedButton", true},  {"FileFirmUpdateButton", true},
+        {"MenuFileOpen", true},   {"MenuFileSave", true},        {"MenuHelpVersion", true},
+        {"MenuHelpReport", true}, {"MenuFileBackups", true}};
     ControlStates recovered = loaderOnlyConnected; // application firmware, on the UPDATE page
     recovered["PirouGainSetButton"] = recovered["PirouCheckButton"] = true;
 

@@ -4,8 +4,12 @@
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace vireo::test
@@ -122,6 +126,46 @@ TEST_F(QtDialogsTest, BoxesCarryCaptionIconButtonsAndAnswer)
                                        : c.focused == No  ? QStringLiteral("いいえ")
                                                           : QStringLiteral("やめる");
         EXPECT_EQ(seen.focused, focusedCaption);
+    }
+}
+
+// A box with a list (the review of a write): the text, the list, which scrolls once it is long,
+// then the question; the focused button is the default one and Escape answers Cancel.
+TEST_F(QtDialogsTest, ListBoxScrollsItsListAndKeepsItsQuestionAndDefault)
+{
+    MessageRequest request{MsgIcon::Question, "CPSWriteCautionMessage", "These values change:", Yes | Cancel,
+                           Yes};
+    for (int i = 0; i < 40; ++i)
+        request.list.push_back("Aileron, MODE0, P gain: " + std::to_string(i) + " -> " +
+                               std::to_string(i + 1));
+    request.after = "Write the settings to the unit?";
+    for (const bool escape : {false, true}) {
+        QString question, focused;
+        int lines = 0;
+        bool scrolls = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            auto *list = box->findChild<QPlainTextEdit *>(QStringLiteral("MessageList"));
+            ASSERT_NE(list, nullptr);
+            lines = list->document()->blockCount();
+            scrolls = list->verticalScrollBar()->maximum() > 0;
+            question =
+                box->findChild<QLabel *>(QStringLiteral("MessageQuestion"))->text().remove(QChar(0x2060));
+            for (QPushButton *b : box->findChildren<QPushButton *>())
+                if (b->isDefault()) {
+                    focused = b->text();
+                    if (!escape)
+                        b->click();
+                }
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(real.message(request), escape ? Cancel : Yes);
+        EXPECT_EQ(lines, 40);
+        EXPECT_TRUE(scrolls);
+        EXPECT_EQ(question, QString::fromStdString(request.after));
+        EXPECT_EQ(focused, QStringLiteral("はい"));
     }
 }
 
