@@ -119,7 +119,8 @@ MsgButton reportTrouble(ParameterFlowHost &host, const WriteReport &report, bool
     // Nothing reached the unit: the plain message.
     if (report.with(RecordFate::NotWritten).size() != report.records.size())
         box.text += "\n\n" + reportLines(text, report);
-    box.text += note;
+    if (!note.empty())
+        box.text += "\n" + note; // a line apart from the lists
     if (buttons & (Retry | Restore))
         box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
     return host.showRequest(box);
