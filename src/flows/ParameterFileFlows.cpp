@@ -151,8 +151,11 @@ std::optional<MessageRequest> outOfLimitsWarning(const TextOf &text, const Param
     check.unknown.clear(); // what the file does not carry is not its fault
     if (check.outOfLimits.empty())
         return std::nullopt;
-    return MessageRequest{MsgIcon::Warning, "FileOutOfLimitsMessage",
-                          text("FileOutOfLimitsMessage") + "\n\n" + refusalText(text, check), Ok, Ok};
+    // However many there are, the box stays on the screen: they are a list that scrolls.
+    MessageRequest box{MsgIcon::Warning, "FileOutOfLimitsMessage",
+                       text("FileOutOfLimitsMessage") + "\n\n" + text("SafeOutOfLimitsMessage"), Ok, Ok};
+    box.list = outOfLimitsLines(text, check);
+    return box;
 }
 
 } // namespace vireo

@@ -44,7 +44,17 @@ MsgButton refuse(ParameterFlowHost &host, const SendCheck &check)
 {
     const FlowDialog &d = flowDialog(FlowMessage::WriteRefused);
     const TextOf text = [&host](std::string_view key) { return host.text(key); };
-    return host.showMessage(d, host.text(d.key) + "\n\n" + refusalText(text, check));
+    SendCheck unknownOnly = check;
+    unknownOnly.outOfLimits.clear();
+    MessageRequest box{d.icon, std::string(d.key), host.text(d.key), d.buttons, d.focused};
+    if (!unknownOnly.ok())
+        box.text += "\n\n" + refusalText(text, unknownOnly);
+    // The fields beyond their limits: a list that scrolls, however many a damaged file holds.
+    if (!check.outOfLimits.empty()) {
+        box.text += "\n\n" + text("SafeOutOfLimitsMessage");
+        box.list = outOfLimitsLines(text, check);
+    }
+    return host.showRequest(box);
 }
 
 // The writes and read-backs of a flow on the host's working values.
@@ -119,7 +129,8 @@ MsgButton reportTrouble(ParameterFlowHost &host, const WriteReport &report, bool
     // Nothing reached the unit: the plain message.
     if (report.with(RecordFate::NotWritten).size() != report.records.size())
         box.text += "\n\n" + reportLines(text, report);
-    box.text += note;
+    if (!note.empty())
+        box.text += "\n" + note; // a line apart from the lists
     if (buttons & (Retry | Restore))
         box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
     return host.showRequest(box);

@@ -124,7 +124,8 @@ ResetFlowEnd recoverPresetWrite(ResetFlowHost &host, const ResetResult &result, 
         if (putBack)
             box.text = host.text("PutBackFailedMessage") + "\n\n" +
                        reportLines([&host](std::string_view key) { return host.text(key); }, r);
-        box.text += backupNote;
+        if (!backupNote.empty())
+            box.text += "\n" + backupNote; // a line apart from the lists
         if (buttons & (Retry | Restore))
             box.text += "\n\n" + host.text(buttons & Retry ? "WriteRecoveryLine" : "WritePutBackLine");
         box.buttons = buttons;

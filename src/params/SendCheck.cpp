@@ -138,11 +138,20 @@ std::string refusalText(const TextOf &text, const SendCheck &check)
         if (!out.empty())
             out += "\n\n";
         out += text("SafeOutOfLimitsMessage");
-        for (const FieldOutOfLimits &f : check.outOfLimits)
-            out += "\n" + recordName(text, f.record) + " " + fieldName(text, f) + " = " +
-                   std::to_string(f.value) + " (" + std::to_string(f.min) + "-" + std::to_string(f.max) + ")";
+        for (const std::string &line : outOfLimitsLines(text, check))
+            out += "\n" + line;
     }
     return out;
+}
+
+std::vector<std::string> outOfLimitsLines(const TextOf &text, const SendCheck &check)
+{
+    std::vector<std::string> lines;
+    for (const FieldOutOfLimits &f : check.outOfLimits)
+        lines.push_back(recordName(text, f.record) + " " + fieldName(text, f) + " = " +
+                        std::to_string(f.value) + " (" + std::to_string(f.min) + "-" + std::to_string(f.max) +
+                        ")");
+    return lines;
 }
 
 } // namespace vireo

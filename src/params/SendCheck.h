@@ -56,5 +56,7 @@ std::string recordName(const TextOf &text, const RecordRef &record);
 std::string recordList(const TextOf &text, std::span<const RecordRef> records);
 // The refusal of a send: which records are not known and which fields are beyond limits.
 std::string refusalText(const TextOf &text, const SendCheck &check);
+// The fields beyond their limits, one line each: "Rudder EXTRA CTL gain = 32767 (0-1000)".
+std::vector<std::string> outOfLimitsLines(const TextOf &text, const SendCheck &check);
 
 } // namespace vireo

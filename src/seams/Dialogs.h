@@ -32,8 +32,8 @@ struct MessageRequest {
         std::string all = text;
         for (const std::string &line : list)
             all += (all.empty() ? "" : "\n") + line;
-        if (!after.empty())
-            all += (all.empty() ? "" : "\n") + after;
+        if (!after.empty()) // the question stands apart from what it asks about
+            all += (all.empty() ? "" : list.empty() ? "\n\n" : "\n") + after;
         return all;
     }
 };

@@ -369,7 +369,7 @@ TEST(CliCore, UpdateConfirmationComparesTheFirmwares)
     } cases[] = {
         {" 0.4.9", "Note: the file's firmware is OLDER than the unit's."},
         {" 0.5.0", "The file holds the same version the unit runs."},
-        {" 0.6.0", "Firmware in the file: 0.6.0\nThe firmware file"},
+        {" 0.6.0", "Firmware in the file: 0.6.0\n\nThe firmware file"},
     };
     for (const auto &c : cases) {
         FirmwarePackage package;

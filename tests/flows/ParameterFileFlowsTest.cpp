@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #if !defined(_WIN32)
 #include <csignal>
 #include <sys/resource.h>
@@ -215,9 +213,10 @@ TEST(ParameterFileFlows, FileBeyondTheLimitsSaysWhichAtOnce)
         EXPECT_EQ(f.work.common.PirouGain(), inFile.common.PirouGain());
         if (beyond) {
             EXPECT_EQ(warning->icon, MsgIcon::Warning);
-            EXPECT_NE(warning->text.find("= 61 (0-60)"), std::string::npos) << warning->text;
-            EXPECT_NE(warning->text.find("= -29698 (0-100)"), std::string::npos) << warning->text;
-            EXPECT_EQ(std::count(warning->text.begin(), warning->text.end(), '='), 2) << warning->text;
+            // One line each, in a list that scrolls however many there are.
+            ASSERT_EQ(warning->list.size(), 2u) << warning->fullText();
+            EXPECT_TRUE(warning->list[0].ends_with("= 61 (0-60)")) << warning->list[0];
+            EXPECT_TRUE(warning->list[1].ends_with("= -29698 (0-100)")) << warning->list[1];
         }
     }
 }

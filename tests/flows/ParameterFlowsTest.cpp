@@ -496,7 +496,7 @@ TEST(ParameterFlows, MessagesSayWhatIsMissingAndWhatReachedTheUnit)
                                 "SafeRecordElevator SafeRecordMode1, SafeRecordElevator "
                                 "SafeRecordExtra\n\nSafeNotWrittenRecords\nSafeRecordRudder SafeRecordMode0, "
                                 "SafeRecordRudder SafeRecordMode1, "
-                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions\nbacked up\n\n"
+                                "SafeRecordRudder SafeRecordExtra, SafeRecordOptions\n\nbacked up\n\n"
                                 "WriteRecoveryLine");
     EXPECT_EQ(partial.lastRequest.buttons, unsigned(Ok | Retry | Restore));
 
@@ -504,7 +504,7 @@ TEST(ParameterFlows, MessagesSayWhatIsMissingAndWhatReachedTheUnit)
     first.answers = {Yes};
     first.failAt = "W A0";
     runWriteFlow(first);
-    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage\nbacked up\n\nWriteRecoveryLine")
+    EXPECT_EQ(first.lastText, "CPSWriteErrorMessage\n\nbacked up\n\nWriteRecoveryLine")
         << "nothing reached the unit: the plain error";
     EXPECT_EQ(first.lastRequest.buttons, unsigned(Ok | Retry)) << "nothing to put back";
 }

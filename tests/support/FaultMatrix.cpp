@@ -5,6 +5,7 @@
 #include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
 #include "gui/window/TForm1.h"
+#include "params/SendCheck.h"
 #include "params/UnitConversion.h"
 #include "seams/VirtualClock.h"
 #include "support/RecordingDialogs.h"
@@ -23,6 +24,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -127,6 +129,20 @@ void unwrittenEdits(ParameterSet &work)
     work.common.PirouGain() = static_cast<std::int16_t>(work.common.PirouGain() + 1);
 }
 
+// The user changes every record WRITE sends (within the entry limits).
+void editEveryRecord(TForm1 &form)
+{
+    ParameterSet &work = form.WorkValues;
+    for (int a = 0; a < AxisCount; ++a)
+        for (int m = 0; m < ModeSetCount; ++m) {
+            work.axes[a][m].I() = static_cast<std::int16_t>(work.axes[a][m].I() + 3);
+            work.origins.edited(AxisSelectors[static_cast<std::size_t>(a)], m);
+        }
+    work.common.PirouGain() = static_cast<std::int16_t>(work.common.PirouGain() + 1);
+    work.origins.edited(Selector::C);
+    form.showParameters();
+}
+
 // Values a parameter file carries, inside every entry limit: the unit's factory values with
 // other gains, and other options.
 ParameterSet fileValues()
@@ -203,6 +219,100 @@ std::string joined(const std::vector<std::string> &parts, const char *separator 
     return out;
 }
 
+// ---- What a write's box says of each record ------------------------------------------------
+
+enum class Said { Written, NotWritten, Unknown, Otherwise };
+
+// The record lists of a write's box by their headings (the window's language texts), each
+// record by its name: what the box says of every record it names.
+std::map<std::string, Said> saidOfRecords(TForm1 &form, const std::string &text)
+{
+    const std::pair<const char *, Said> sections[] = {
+        {"SafeWrittenRecords", Said::Written},    {"WriteUnreadRecords", Said::Written},
+        {"WriteDiffersRecords", Said::Otherwise}, {"SafeNotWrittenRecords", Said::NotWritten},
+        {"WriteUnknownRecords", Said::Unknown},
+    };
+    std::map<std::string, Said> said;
+    for (const auto &[key, fate] : sections) {
+        const std::string heading = form.text(QString::fromLatin1(key)).toStdString() + "\n";
+        const auto at = text.find(heading);
+        if (at == std::string::npos)
+            continue;
+        const auto begin = at + heading.size();
+        std::string list = text.substr(begin, text.find('\n', begin) - begin);
+        for (std::size_t from = 0; from <= list.size();) {
+            const auto comma = list.find(", ", from);
+            said[list.substr(from, comma - from)] = fate;
+            if (comma == std::string::npos)
+                break;
+            from = comma + 2;
+        }
+    }
+    return said;
+}
+
+// Every record the unit does not hold as the flow's box said: written (as the clean run left
+// it), not written (as before), or unknown (either). A completion box says all were written; a
+// box with no list after a write that stopped at once, none.
+std::vector<std::string> recordsNotAsSaid(TForm1 &form, const std::vector<MessageRequest> &boxes,
+                                          const UnitStore &now, const UnitStore &before,
+                                          const UnitStore &written, bool preset)
+{
+    const std::set<std::string> complete = {"CPSWriteCompleteMessage", "RESCompleteMessage"};
+    // The read-back after a preset whose every write was taken failed: all were written.
+    const std::set<std::string> allTaken = {"SafeResetReadErrorMessage", "SafeReadGarbledMessage"};
+    const std::set<std::string> stopped = {"CPSWriteErrorMessage", "LinkLostMessage",
+                                           "WriteNotVerifiedMessage", "SafeResetWriteFailedMessage"};
+    const MessageRequest *box = nullptr;
+    for (const MessageRequest &m : boxes)
+        if (complete.contains(m.key) || allTaken.contains(m.key) || stopped.contains(m.key)) {
+            box = &m;
+            break;
+        }
+    std::vector<std::string> problems;
+    if (!box)
+        return problems; // the flow never wrote: the stray check covers it
+    const TextOf text = [&form](std::string_view key) {
+        return form.text(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()))).toStdString();
+    };
+    const std::map<std::string, Said> said = saidOfRecords(form, box->text);
+    const auto ours = records(now), then = records(before), all = records(written);
+    const std::vector<RecordRef> refs = presetWriteRecords();
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const bool sent = preset || i < mainWriteRecords().size();
+        Said fate = Said::NotWritten;
+        if (!sent)
+            fate = Said::NotWritten;
+        else if (complete.contains(box->key) || allTaken.contains(box->key))
+            fate = Said::Written;
+        else if (said.empty())
+            fate = Said::NotWritten; // the plain box: nothing reached the unit
+        else if (const auto it = said.find(recordName(text, refs[i])); it != said.end())
+            fate = it->second;
+        else {
+            problems.push_back("the box names nothing of record " + recordName(i) + ": \"" + box->text +
+                               "\"");
+            continue;
+        }
+        const bool isWritten = ours[i] == all[i], isBefore = ours[i] == then[i];
+        const bool fine = fate == Said::Written      ? isWritten
+                          : fate == Said::NotWritten ? isBefore
+                          : fate == Said::Otherwise  ? !isWritten
+                                                     : isWritten || isBefore;
+        if (!fine)
+            problems.push_back("record " + recordName(i) + " is " +
+                               (isWritten  ? std::string("written")
+                                : isBefore ? std::string("as before")
+                                           : std::string("something else")) +
+                               ", but the box says " +
+                               (fate == Said::Written      ? "written"
+                                : fate == Said::NotWritten ? "not written"
+                                : fate == Said::Otherwise  ? "held otherwise"
+                                                           : "unknown"));
+    }
+    return problems;
+}
+
 // ---- One window with its unit ------------------------------------------------------------
 
 struct Files {
@@ -275,11 +385,12 @@ public:
                 throw std::runtime_error("the connection before the flow did not go cleanly");
         }
         switch (def_.flow) {
-        case Flow::Write: {
-            const int p = control<QLineEdit>("Edit1")->text().toInt();
-            type("Edit1", p + 7);
+        case Flow::Write:
+            // Every record the write sends differs from the unit's, so a write that stops
+            // part-way leaves a unit of which each record says what happened to it.
+            type("Edit1", control<QLineEdit>("Edit1")->text().toInt() + 7);
+            editEveryRecord(*form);
             break;
-        }
         case Flow::Read:
         case Flow::FirmwareUpdate:
             unwrittenEdits(form->WorkValues);
@@ -463,14 +574,22 @@ std::vector<TranscriptEntry> heardEntries(const UnitSimulator &unit)
     return out;
 }
 
-// Which entries of the clean transcript the three positions pick; fewer for short flows.
-std::vector<std::pair<Position, std::size_t>> positionsOf(std::size_t count)
+// Which entries of the clean transcript the three positions pick; fewer for short flows. The
+// middle of a flow that writes records is the middle of its writes, so that a write stopped
+// there leaves a unit half written.
+std::vector<std::pair<Position, std::size_t>> positionsOf(const std::vector<TranscriptEntry> &exchanges)
 {
     std::vector<std::pair<Position, std::size_t>> out;
+    const std::size_t count = exchanges.size();
     if (count == 0)
         return out;
+    std::vector<std::size_t> writes;
+    for (std::size_t i = 0; i < count; ++i)
+        if (exchanges[i].name.rfind("WROM", 0) == 0)
+            writes.push_back(i);
+    const std::size_t middle = writes.empty() ? count / 2 : writes[writes.size() / 2];
     const std::array<std::pair<Position, std::size_t>, 3> all = {
-        {{Position::First, 0}, {Position::Middle, count / 2}, {Position::Last, count - 1}}};
+        {{Position::First, 0}, {Position::Middle, middle}, {Position::Last, count - 1}}};
     for (const auto &p : all)
         if (std::none_of(out.begin(), out.end(), [&](const auto &q) { return q.second == p.second; }))
             out.push_back(p);
@@ -843,6 +962,14 @@ struct FaultMatrix::Impl {
             r.wrongWrite = true;
             r.problems.push_back("the flow left records the user did not send: " + joined(stray));
         }
+        // A write's box says of every record whether it was written, not written or not known:
+        // the unit must hold exactly that, record by record.
+        if (def.flow == Flow::Write || def.flow == Flow::PresetReset)
+            for (const std::string &p : recordsNotAsSaid(*b.form, boxes, afterFlow, before,
+                                                         base.outcome.store, def.flow == Flow::PresetReset)) {
+                r.wrongWrite = true;
+                r.problems.push_back(p);
+            }
 
         // ---- The fault is gone; the user clicks WRITE, then reconnects and reads.
         try {
@@ -966,7 +1093,7 @@ std::vector<CaseResult> FaultMatrix::run(Flow flow)
         results.push_back(r);
         return results;
     }
-    for (const auto &[position, index] : positionsOf(base.exchanges.size()))
+    for (const auto &[position, index] : positionsOf(base.exchanges))
         for (const FaultDef &fault : Faults)
             results.push_back(impl_->runCase(def, base, fault.fault, position, index));
     return results;

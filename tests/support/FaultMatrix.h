@@ -1,11 +1,14 @@
 #pragma once
 // The fault matrix: every user flow of the window, run against the simulated unit in virtual
-// time, with one fault placed on its first, a middle and its last exchange. A case passes when
+// time, with one fault placed on its first, a middle (of a flow that writes records: the middle
+// of its writes) and its last exchange. A case passes when
 //  - it ends in time: at most one 5 s time-out, a ping and a little discovery more than the
 //    same flow without the fault (a hang is anything longer);
 //  - nothing escapes the window's handlers (an exception counts as a crash);
 //  - the unit's stored records change only to what the flow sends without a fault, both during
 //    the flow and in a WRITE the user clicks right afterwards without having edited anything;
+//  - after WRITE and a preset reset, which change every record, the unit holds record by record
+//    what the box said: written, not written, or (where it says so) either;
 //  - the boxes are right: a failure is told once, in a language text (no raw conversion text,
 //    no replacement characters), with no completion box after it; a flow that goes through
 //    despite the fault looks exactly like the flow without it;

@@ -151,6 +151,8 @@ void ParameterController::writeFlow()
 
 void ParameterController::workValuesEdited()
 {
+    if (showing_)
+        return; // part of what is being shown; its caller records the step
     history.record(WorkValues);
     showUnwrittenMarks();
     window_.editStateChanged();

@@ -153,7 +153,8 @@ public:
 
 private:
     class FlowHost;
-    void showValues(); // showParameters without the marks
+    void showValues();     // showParameters without the marks
+    bool showing_ = false; // showValues runs: the controls' handlers make no step
 
     WindowShell &shell_;
     ParameterWindow &window_;

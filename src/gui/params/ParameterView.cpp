@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -127,7 +128,12 @@ ModeSet ParameterController::selectedModeSet() const
 
 void ParameterController::showParameters()
 {
-    showValues();
+    {
+        // What the controls store as they are set (a check box's 0 or 1 for any other value)
+        // belongs to the change that is shown, not a step of its own.
+        const QScopedValueRollback<bool> showing(showing_, true);
+        showValues();
+    }
     showUnwrittenMarks();
     window_.editStateChanged();
 }

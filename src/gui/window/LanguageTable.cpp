@@ -86,6 +86,7 @@ void LanguageTable::applyKey(const LanguageKey &entry, const LanguageRecord &rec
     const QString text = qs(record.text());
     if (storesText(entry.kind))
         texts_.insert(lowerKey(entry.key), text);
+    words_.insert(lowerKey(entry.key), text);
 
     for (std::string_view name : entry.controls) {
         if (name.empty())
@@ -121,6 +122,11 @@ void LanguageTable::applyKey(const LanguageKey &entry, const LanguageRecord &rec
 QString LanguageTable::text(const QString &key) const
 {
     return texts_.value(key.toLower());
+}
+
+QString LanguageTable::word(const QString &key) const
+{
+    return words_.value(key.toLower());
 }
 
 QString multiLineText(const QString &text)

@@ -27,6 +27,9 @@ public:
 
     // The stored text of this key (any letter case); empty when the file did not give it.
     QString text(const QString &key) const;
+    // The file's text of any key, stored or a caption of the window ("CPSAilronP"): the words
+    // the window speaks of a value in (the review of a write, a tooltip); empty when not given.
+    QString word(const QString &key) const;
 
     // The file's bytes as text: Shift-JIS as Windows reads it (code page 932), or UTF-8 when
     // the bytes start with the UTF-8 byte-order mark (which is dropped).
@@ -36,6 +39,7 @@ private:
     void applyKey(const LanguageKey &entry, const LanguageRecord &record, QObject &root);
 
     QHash<QString, QString> texts_; // keyed by the lower-case key
+    QHash<QString, QString> words_; // every key's text, likewise
 };
 
 // The lines of a "#"-separated text, each followed by a line feed, as a multi-line caption

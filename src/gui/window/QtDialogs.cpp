@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -157,6 +158,7 @@ MsgButton QtDialogs::listMessage(const MessageRequest &request)
             continue;
         QPushButton *b =
             buttons->addButton(buttonText(spec.key), static_cast<QDialogButtonBox::ButtonRole>(spec.role));
+        b->setAutoDefault(false); // the focused button alone answers Enter
         QObject::connect(b, &QPushButton::clicked, &box, [&box, &answer, button = spec.button] {
             answer = button;
             box.done(QDialog::Accepted);
@@ -166,8 +168,9 @@ MsgButton QtDialogs::listMessage(const MessageRequest &request)
     }
     if (!focused) // a request without buttons still needs a way out
         focused = buttons->addButton(buttonText(Buttons[0].key), QDialogButtonBox::AcceptRole);
+    focused->setAutoDefault(true);
     focused->setDefault(true);
-    focused->setFocus();
+    QTimer::singleShot(0, focused, [focused] { focused->setFocus(); });
     auto *layout = new QVBoxLayout(&box);
     layout->addLayout(top);
     layout->addWidget(buttons);

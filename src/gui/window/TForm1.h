@@ -59,6 +59,7 @@ public:
     Clock &clock() override { return services_.clock; }
     Dialogs &dialogs() override { return recordedDialogs_ ? *recordedDialogs_ : services_.dialogs; }
     QString text(const QString &key) const override;
+    QString word(const QString &key) const override { return language.word(key); }
     bool askYesNo(const char *key) override;
     void setReadWriteByActivePage() override;
     void setPageVisible(const QString &tabSheet, bool visible) override;

@@ -82,6 +82,8 @@ public:
     virtual Dialogs &dialogs() = 0;
     // The stored language text of key (any letter case); empty when the file did not give it.
     virtual QString text(const QString &key) const = 0;
+    // The language file's text of any key, a caption's too (LanguageTable::word).
+    virtual QString word(const QString &key) const = 0;
     // The language text of key as a warning with Yes and No, No focused; true for Yes.
     virtual bool askYesNo(const char *key) = 0;
 

@@ -8,9 +8,11 @@
 namespace vireo
 {
 
+// The text of any key of the language file: the stored texts of the boxes, and the captions of
+// the window's controls, in which the flows speak of values.
 inline std::string windowText(const WindowShell &form, std::string_view key)
 {
-    return form.text(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))).toStdString();
+    return form.word(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()))).toStdString();
 }
 
 } // namespace vireo

@@ -1,6 +1,7 @@
 // Unwritten edits on the real window: a field the unit does not hold as shown is marked and
 // names the unit's value, the title carries a mark, and Edit > Undo / Redo (Ctrl+Z,
 // Ctrl+Shift+Z) step through the user's changes, never through the unit.
+#include "files/ParameterFile.h"
 #include "gui/params/ParamsWindowFixture.h"
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+
+#include <filesystem>
 
 namespace vireo::test
 {
@@ -72,6 +75,30 @@ TEST_F(UnwrittenEditsTest, EntryOverTheLimitThenUndoBringsTheEditBack)
     EXPECT_FALSE(eRing->property("unwritten").toBool());
     EXPECT_TRUE(lines().size() == 10u) << "only the READ reached the unit";
     dialogs.verify();
+}
+
+// Opening a file is one step, also when the controls store the file's odd values otherwise as
+// they show them (a check box holds 0 or 1): one undo brings back what was read.
+TEST_F(UnwrittenEditsTest, OpenedFileIsOneStep)
+{
+    TForm1 &f = start(UnitKind::Kind2, " 0.5.0");
+    dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", No)
+        .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage");
+    control<QPushButton>("ReadButton")->click();
+    const ParameterSet read = f.WorkValues;
+    ParameterSet inFile = read;
+    inFile.axes[Aileron][0].P() = 99;
+    inFile.common.PirouUse() = 7; // no check box shows it
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vireo-odd-file.gdt";
+    ASSERT_TRUE(writeFileReplacing(path, imageBytes(encodeParameterFile(inFile))));
+    dialogs.expectOpenFile(path.string()).expectMessage(MsgIcon::Warning, "ParamReadMessage", No);
+    f.MenuFileOpenClick();
+    dialogs.verify();
+    EXPECT_EQ(f.WorkValues.axes[Aileron][0].P(), 99);
+    f.MenuEditUndoClick();
+    EXPECT_EQ(f.WorkValues, read);
+    EXPECT_FALSE(control<QAction>("MenuEditUndo")->isEnabled());
+    std::filesystem::remove(path);
 }
 
 } // namespace

@@ -333,8 +333,8 @@ TEST_F(FilesWindow, FileMenuSavesAndOpens)
         .expectMessage(MsgIcon::Warning, "FileOutOfLimitsMessage", Ok);
     action("MenuFileOpen")->trigger();
     dialogs.verify();
-    EXPECT_NE(dialogs.messages().back().text.find(" = -3 (0-5000)"), std::string::npos)
-        << dialogs.messages().back().text;
+    EXPECT_NE(dialogs.messages().back().fullText().find(" = -3 (0-5000)"), std::string::npos)
+        << dialogs.messages().back().fullText();
     EXPECT_EQ(form->WorkValues.axes, saved.axes);
     EXPECT_EQ(form->WorkValues.common, saved.common);
     EXPECT_EQ(form->control<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("-3"));

@@ -1,6 +1,7 @@
 // READ, WRITE and the pirouette Set button on the real window against the simulated unit.
 #include "ParamsWindowFixture.h"
 
+#include "common/Text.h"
 #include "files/ParameterFile.h"
 #include "gui/window/RunFolders.h"
 
@@ -271,6 +272,14 @@ TEST_F(ParamsFlows, WriteConfirmationListsExactlyWhatTheUserChanged)
 
     const MessageRequest &box = dialogs.messages().back();
     ASSERT_EQ(box.list.size(), 3u) << box.fullText();
+    // In the window's words: the rows' and the option's captions as the pages show them.
+    const auto word = [&f](const char *key) { return f.word(QString::fromLatin1(key)).toStdString(); };
+    EXPECT_EQ(box.list[0], fillIn(word("ReviewGainLine"),
+                                  {word("SafeRecordAileron"), word("SafeRecordMode0"), word("CPSAilronP"),
+                                   std::to_string(p), std::to_string(p + 15)}));
+    EXPECT_NE(box.list[1].find(word("CPSAilronI")), std::string::npos) << box.list[1];
+    EXPECT_NE(box.list[2].find(word("ERSUse")), std::string::npos) << box.list[2];
+    EXPECT_FALSE(word("ERSUse").empty());
     EXPECT_TRUE(box.list[0].ends_with(std::to_string(p) + " → " + std::to_string(p + 15))) << box.list[0];
     EXPECT_TRUE(box.list[1].ends_with(" → 33")) << box.list[1];
     EXPECT_NE(box.list[2].find(f.text(QString::fromLatin1(eRing ? "OptionOff" : "OptionOn")).toStdString()),

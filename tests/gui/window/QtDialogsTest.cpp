@@ -139,34 +139,40 @@ TEST_F(QtDialogsTest, ListBoxScrollsItsListAndKeepsItsQuestionAndDefault)
         request.list.push_back("Aileron, MODE0, P gain: " + std::to_string(i) + " -> " +
                                std::to_string(i + 1));
     request.after = "Write the settings to the unit?";
-    for (const bool escape : {false, true}) {
-        QString question, focused;
-        int lines = 0;
-        bool scrolls = false;
-        QTimer::singleShot(0, [&] {
-            QWidget *box = QApplication::activeModalWidget();
-            ASSERT_NE(box, nullptr);
-            auto *list = box->findChild<QPlainTextEdit *>(QStringLiteral("MessageList"));
-            ASSERT_NE(list, nullptr);
-            lines = list->document()->blockCount();
-            scrolls = list->verticalScrollBar()->maximum() > 0;
-            question =
-                box->findChild<QLabel *>(QStringLiteral("MessageQuestion"))->text().remove(QChar(0x2060));
-            for (QPushButton *b : box->findChildren<QPushButton *>())
-                if (b->isDefault()) {
-                    focused = b->text();
-                    if (!escape)
-                        b->click();
-                }
-            if (escape)
-                QTest::keyClick(box, Qt::Key_Escape);
-        });
-        EXPECT_EQ(real.message(request), escape ? Cancel : Yes);
-        EXPECT_EQ(lines, 40);
-        EXPECT_TRUE(scrolls);
-        EXPECT_EQ(question, QString::fromStdString(request.after));
-        EXPECT_EQ(focused, QStringLiteral("はい"));
-    }
+    for (const MsgButton focus : {Yes, Cancel})
+        for (const bool escape : {false, true}) {
+            request.focused = focus;
+            QString question, focused;
+            int lines = 0, defaults = 0;
+            bool scrolls = false;
+            QTimer::singleShot(0, [&] {
+                QWidget *box = QApplication::activeModalWidget();
+                ASSERT_NE(box, nullptr);
+                auto *list = box->findChild<QPlainTextEdit *>(QStringLiteral("MessageList"));
+                ASSERT_NE(list, nullptr);
+                lines = list->document()->blockCount();
+                scrolls = list->verticalScrollBar()->maximum() > 0;
+                question =
+                    box->findChild<QLabel *>(QStringLiteral("MessageQuestion"))->text().remove(QChar(0x2060));
+                defaults = 0;
+                for (QPushButton *b : box->findChildren<QPushButton *>())
+                    defaults += b->isDefault() ? 1 : 0;
+                for (QPushButton *b : box->findChildren<QPushButton *>())
+                    if (b->isDefault()) {
+                        focused = b->text();
+                        if (!escape)
+                            b->click();
+                    }
+                if (escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+            });
+            EXPECT_EQ(real.message(request), escape ? Cancel : focus);
+            EXPECT_EQ(lines, 40);
+            EXPECT_TRUE(scrolls);
+            EXPECT_EQ(question, QString::fromStdString(request.after));
+            EXPECT_EQ(focused, focus == Yes ? QStringLiteral("はい") : QStringLiteral("やめる"));
+            EXPECT_EQ(defaults, 1) << "one default button";
+        }
 }
 
 } // namespace
