@@ -78,30 +78,15 @@ void applyReport(ParameterFlowHost &host, const WriteReport &report, const Recor
     ParameterSet &work = host.workValues();
     for (const RecordReport &rr : report.records) {
         const RecordRef &r = rr.record;
-        const ParameterSet *holds = nullptr; // what the unit holds now, where that is known
-        switch (rr.fate) {
-        case RecordFate::Verified:
-        case RecordFate::Differs:
-            holds = &report.found;
-            break;
-        case RecordFate::NotWritten:
-            if (!report.found.origins.known(r.group, r.k))
-                continue; // never sent: nothing changed
-            holds = &report.found;
-            break;
-        case RecordFate::Acknowledged:
-            holds = &report.sent;
-            break;
-        case RecordFate::Unknown:
-            break;
-        }
+        bool untouched = false;
+        const ParameterSet *holds = report.holds(rr, untouched); // what the unit holds now, where known
+        if (untouched)
+            continue; // never sent: nothing changed
         if (holds)
             host.setUnitCopy(r.group, r.k, *holds);
         else
             host.forgetUnitCopy(r.group, r.k);
-        // A verified record went out as it is sent; its value read back may be written otherwise
-        // by the unit's units (a CTL of 0 reads back as 1).
-        const ParameterSet *same = rr.fate == RecordFate::Verified ? &report.sent : holds;
+        const ParameterSet *same = report.sameAs(rr, holds);
         const Origin was = before.of(r.group, r.k);
         work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit
                                         : was == Origin::Unit              ? Origin::User

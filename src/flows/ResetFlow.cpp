@@ -73,30 +73,17 @@ void applyReport(ResetFlowHost &host, const WriteReport &report)
     ParameterSet &work = host.workValues();
     for (const RecordReport &rr : report.records) {
         const RecordRef &r = rr.record;
-        const ParameterSet *holds = nullptr; // what the unit holds now, where known
-        switch (rr.fate) {
-        case RecordFate::Verified:
-        case RecordFate::Differs:
-            holds = &report.found;
-            break;
-        case RecordFate::NotWritten:
-            if (!report.found.origins.known(r.group, r.k))
-                continue; // never sent
-            holds = &report.found;
-            break;
-        case RecordFate::Acknowledged:
-            holds = &report.sent;
-            break;
-        case RecordFate::Unknown:
-            break;
-        }
+        bool untouched = false;
+        const ParameterSet *holds = report.holds(rr, untouched); // what the unit holds now, where known
+        if (untouched)
+            continue; // never sent: nothing changed
         if (readable(r.group)) {
             if (holds)
                 host.setUnitCopy(r.group, r.k, *holds);
             else
                 host.forgetUnitCopy(r.group, r.k);
         }
-        const ParameterSet *same = rr.fate == RecordFate::Verified ? &report.sent : holds;
+        const ParameterSet *same = report.sameAs(rr, holds);
         work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit : Origin::Preset;
     }
 }

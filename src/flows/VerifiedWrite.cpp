@@ -83,6 +83,24 @@ bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r
     }
 }
 
+const ParameterSet *WriteReport::holds(const RecordReport &record, bool &untouched) const
+{
+    untouched = false;
+    switch (record.fate) {
+    case RecordFate::Verified:
+    case RecordFate::Differs:
+        return &found;
+    case RecordFate::NotWritten:
+        untouched = !found.origins.known(record.record.group, record.record.k);
+        return untouched ? nullptr : &found;
+    case RecordFate::Acknowledged:
+        return &sent;
+    case RecordFate::Unknown:
+        break;
+    }
+    return nullptr;
+}
+
 std::vector<RecordRef> WriteReport::with(RecordFate fate) const
 {
     std::vector<RecordRef> out;

@@ -39,6 +39,17 @@ struct WriteReport {
     bool stopped = false;              // a record got no good answer
 
     std::vector<RecordRef> with(RecordFate fate) const;
+    // What the unit holds of a record now, as far as this report knows: what the read-back found,
+    // or what was sent where the unit confirmed it and nothing could be read; nothing when that is
+    // not known. untouched: the record was never sent, so nothing of it changed.
+    const ParameterSet *holds(const RecordReport &record, bool &untouched) const;
+    // The values the working record must equal to be the unit's own: what was sent when it was
+    // read back as sent (the read-back may word a value otherwise: a CTL of 0 reads as 1), else
+    // what the unit holds.
+    const ParameterSet *sameAs(const RecordReport &record, const ParameterSet *holds) const
+    {
+        return record.fate == RecordFate::Verified ? &sent : holds;
+    }
     // Every record written and confirmed: read back as sent (also when its "OK" got lost), or
     // acknowledged where nothing can be read back.
     bool verified() const;
