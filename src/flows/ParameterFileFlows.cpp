@@ -98,6 +98,7 @@ bool saveParameterFile(FileFlowHost &ctx)
     if (!replacingAllowed(ctx, *chosen, name))
         return false;
     if (!writeFileReplacing(pathFromUtf8(name), bytes)) {
+        ctx.dialogs().fileNotWritten(name);
         ctx.dialogs().message(fileSaveErrorBox(ctx));
         return false;
     }

@@ -74,7 +74,8 @@ private:
 // Before an existing file is replaced that the dialog did not ask about (".gdt" appended to
 // the typed name) or that is read-only, the user is asked; No ends the flow with the file as
 // it was. A file that cannot be written whole shows the save error and leaves any earlier
-// file of that name as it was. True when the file was written.
+// file of that name as it was, and the next save dialog does not start in its folder
+// (Dialogs::fileNotWritten). True when the file was written.
 [[nodiscard]] bool saveParameterFile(FileFlowHost &host);
 
 // Opens a parameter file into the working values. Cancelling ends it silently; a chosen file

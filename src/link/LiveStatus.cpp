@@ -15,17 +15,20 @@ std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::st
     const UnitFeatures features = unitFeatures(kind, firmwareVersion);
     const int gyroCount = features.gyroInfoFields;
     std::vector<PollCommand> commands = {
-        {GyroInfoCommandA, gyroCount, status.GyroInfo[AxisA].data()},
-        {GyroInfoCommandE, gyroCount, status.GyroInfo[AxisE].data()},
-        {GyroInfoCommandR, gyroCount, status.GyroInfo[AxisR].data()},
-        {ChannelDetectCommand, ChannelDetectFields, status.ChannelDetect.data()},
+        {GyroInfoCommandA, gyroCount, status.GyroInfo[AxisA].data(), &status.GyroInfoStale[AxisA]},
+        {GyroInfoCommandE, gyroCount, status.GyroInfo[AxisE].data(), &status.GyroInfoStale[AxisE]},
+        {GyroInfoCommandR, gyroCount, status.GyroInfo[AxisR].data(), &status.GyroInfoStale[AxisR]},
+        {ChannelDetectCommand, ChannelDetectFields, status.ChannelDetect.data(), &status.ChannelDetectStale},
     };
     if (features.channelDetect2)
-        commands.push_back({ChannelDetect2Command, 1, &status.ChannelDetect2});
+        commands.push_back({ChannelDetect2Command, 1, &status.ChannelDetect2, &status.ChannelDetect2Stale});
     if (features.volumeLimits) {
-        commands.push_back({VolumeLimitsCommandA, VolumeLimitsFields, status.VolumeLimits[AxisA].data()});
-        commands.push_back({VolumeLimitsCommandE, VolumeLimitsFields, status.VolumeLimits[AxisE].data()});
-        commands.push_back({VolumeLimitsCommandR, VolumeLimitsFields, status.VolumeLimits[AxisR].data()});
+        commands.push_back({VolumeLimitsCommandA, VolumeLimitsFields, status.VolumeLimits[AxisA].data(),
+                            &status.VolumeLimitsStale[AxisA]});
+        commands.push_back({VolumeLimitsCommandE, VolumeLimitsFields, status.VolumeLimits[AxisE].data(),
+                            &status.VolumeLimitsStale[AxisE]});
+        commands.push_back({VolumeLimitsCommandR, VolumeLimitsFields, status.VolumeLimits[AxisR].data(),
+                            &status.VolumeLimitsStale[AxisR]});
     }
     return commands;
 }
@@ -33,8 +36,13 @@ std::vector<PollCommand> pollCommands(LiveStatus &status, UnitKind kind, std::st
 PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
                           std::string_view firmwareVersion)
 {
-    status.gyroInfoFresh = {};
-    for (const PollCommand &c : pollCommands(status, kind, firmwareVersion)) {
+    const std::vector<PollCommand> commands = pollCommands(status, kind, firmwareVersion);
+    status.GyroInfoStale = {};
+    status.ChannelDetectStale = status.ChannelDetect2Stale = false;
+    status.VolumeLimitsStale = {};
+    for (const PollCommand &c : commands)
+        *c.stale = true; // until its reply comes in whole
+    for (const PollCommand &c : commands) {
         if (!link.exchange(c.line, statusReplyLength(c.count), StatusTimeoutMs)) {
             if (link.lost())
                 return PollResult::Lost;
@@ -49,10 +57,8 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
             return PollResult::Garbled;
         }
         std::copy_n(values.begin(), c.count, c.dest);
+        *c.stale = false;
         status.known = true;
-        for (std::size_t axis = 0; axis < status.GyroInfo.size(); ++axis)
-            if (c.dest == status.GyroInfo[axis].data())
-                status.gyroInfoFresh[axis] = true;
     }
     return PollResult::Done;
 }
@@ -130,9 +136,13 @@ StatusView computeStatusView(const LiveStatus &s, UnitKind kind, int appliedAxis
     const std::array<bool, 3> txShown = kind2 ? std::array<bool, 3>{ch[1] == 1, ch[2] == 1, ch[0] == 1}
                                               : std::array<bool, 3>{anyChannel, anyChannel, anyChannel};
 
+    view.channelsStale = s.ChannelDetectStale || s.ChannelDetect2Stale;
     for (int axis = AxisA; axis <= AxisR; ++axis) {
         const auto &g = s.GyroInfo[axis];
         AxisStatusView &a = view.axes[axis];
+        a.stale = s.GyroInfoStale[axis];
+        // Kind2 reports the limits with the rest; Kind1 in a command of their own.
+        a.limitsStale = kind2 ? s.GyroInfoStale[axis] : s.VolumeLimitsStale[axis];
         a.modeLamp = modeLamp(g[0]);
         int volume = shownPercent(volumePercent(g[2]));
         int tx, low, high;
@@ -177,7 +187,8 @@ StatusTick runStatusTick(SerialLink &link, LiveStatus &status, GarbledStatusRepo
     // A garbled command kept its values and the page is not renewed; the next tick starts
     // afresh.
     tick.reportGarbled = garbled.afterPoll(result);
-    if (result == PollResult::Garbled)
+    tick.garbled = result == PollResult::Garbled;
+    if (tick.garbled)
         return tick;
     if (appliedAxisMode == 1)
         applyOneAxisMode(status, kind);

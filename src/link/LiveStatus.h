@@ -26,9 +26,12 @@ struct LiveStatus {
     std::array<std::array<std::int16_t, 3>, 3> VolumeLimits{};
     // Some reply of the connected unit has been stored. False at start and after forget.
     bool known = false;
-    // The axes whose GINFO reply the last poll stored; a failed exchange left that axis's
-    // values as they were, so they say nothing of the unit now.
-    std::array<bool, 3> gyroInfoFresh{};
+    // What the last poll did not refresh (its reply failed or was garbled, or the poll ended
+    // before asking): kept, and shown dimmed until a poll refreshes it.
+    std::array<bool, 3> GyroInfoStale{};
+    bool ChannelDetectStale = false;
+    bool ChannelDetect2Stale = false;
+    std::array<bool, 3> VolumeLimitsStale{};
 
     // The link is gone: nothing here describes the unit any more.
     void forget() { *this = LiveStatus{}; }
@@ -38,6 +41,7 @@ struct PollCommand {
     std::string_view line;
     int count;          // values in the reply
     std::int16_t *dest; // where they go
+    bool *stale;        // set while the values are not the unit's latest
 };
 
 // The poll of one tick, in order, for this unit.
@@ -53,7 +57,8 @@ enum class PollResult {
 // Runs the poll. A failed exchange keeps that command's values and polling goes on, unless
 // the link is lost by it. A garbled reply (a field that is not hexadecimal or has no
 // separator) keeps that command's values too and ends the poll, so no command ever holds a
-// half-parsed answer.
+// half-parsed answer. Every command of the poll whose values were not refreshed is marked
+// stale, every one refreshed is not.
 PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
                           std::string_view firmwareVersion);
 
@@ -83,6 +88,8 @@ void applyOneAxisMode(LiveStatus &status, UnitKind kind);
 enum class ChannelInfoText { Keep, Empty, Info1, Info2, Info3, Info4 };
 
 struct AxisStatusView {
+    bool stale = false;          // mode, volume, transmitter and total gain: the last poll kept them
+    bool limitsStale = false;    // the volume limits: likewise
     std::optional<int> modeLamp; // 0..2 lights that lamp; nothing leaves the lamps as they are
     int volumeGain = 0;
     std::optional<int> txGain; // nothing shows "-"
@@ -102,6 +109,7 @@ struct StatusView {
     bool nonLamp = false;
     ChannelInfoText channelInfo = ChannelInfoText::Keep;
     bool channelInfoRed = false;
+    bool channelsStale = false; // the channel lamps: the last poll kept them
 };
 
 // Display rules of the status page, from the values as the poll left them (after
@@ -115,6 +123,8 @@ struct StatusTick {
     bool lost = false;              // the unit no longer answers: nothing else happened
     bool reportGarbled = false;     // say now that the status replies are garbled
     std::optional<StatusView> view; // the page's new view; nothing keeps the page as it is
+    // The poll ended at a garbled reply (no view): the values it kept are marked stale.
+    bool garbled = false;
 };
 StatusTick runStatusTick(SerialLink &link, LiveStatus &status, GarbledStatusReport &garbled, UnitKind kind,
                          std::string_view firmwareVersion, int appliedAxisMode);

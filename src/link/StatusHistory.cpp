@@ -21,8 +21,12 @@ bool StatusSample::modeChanged() const
 
 void StatusHistory::record(std::int64_t atMs, const StatusTick &tick, const LiveStatus &status)
 {
-    if (tick.view && tick.view->known)
-        add(atMs, *tick.view, status.gyroInfoFresh);
+    if (tick.view && tick.view->known) {
+        std::array<bool, 3> answered{};
+        for (std::size_t axis = 0; axis < answered.size(); ++axis)
+            answered[axis] = !status.GyroInfoStale[axis];
+        add(atMs, *tick.view, answered);
+    }
     else
         addGap(atMs);
 }

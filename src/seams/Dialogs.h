@@ -56,6 +56,9 @@ public:
     // The chosen path (UTF-8), or nothing when the user cancelled.
     virtual std::optional<std::string> openFileName(const FileRequest &request) = 0;
     virtual std::optional<std::string> saveFileName(const FileRequest &request) = 0;
+    // The file chosen in the save dialog could not be written: the next save dialog does not
+    // start in its folder.
+    virtual void fileNotWritten(const std::string &path) { (void)path; }
 };
 
 } // namespace vireo

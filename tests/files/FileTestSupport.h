@@ -121,6 +121,8 @@ public:
         fileRequests.push_back(request);
         return next(Step::Save, "save dialog").chosen;
     }
+    void fileNotWritten(const std::string &path) override { notWritten.push_back(path); }
+    std::vector<std::string> notWritten; // the saves that failed, as reported to the dialogs
 
 private:
     Step next(Step::Kind kind, const std::string &what)

@@ -233,6 +233,8 @@ TEST(ParameterFileFlows, FailedSaveReportsAndKeepsTheEarlierFile)
     EXPECT_FALSE(saveParameterFile(f.ctx));
     EXPECT_TRUE(f.dialogs.done());
     EXPECT_EQ(f.dialogs.messages.back().icon, MsgIcon::Error);
+    // The dialogs hear of it: the next save dialog does not start there.
+    EXPECT_EQ(f.dialogs.notWritten, std::vector<std::string>{(dir / "no-such-dir" / "x.gdt").string()});
 
 #if !defined(_WIN32)
     // The disk fills up in the middle of the write: the earlier file must stay whole.
@@ -262,9 +264,11 @@ TEST(ParameterFileFlows, FailedSaveReportsAndKeepsTheEarlierFile)
 #endif
 
     // Cancelling writes nothing and says nothing.
+    f.dialogs.notWritten.clear();
     f.dialogs.expectSave(std::nullopt);
     EXPECT_FALSE(saveParameterFile(f.ctx));
     EXPECT_TRUE(f.dialogs.done());
+    EXPECT_TRUE(f.dialogs.notWritten.empty());
 }
 
 // The save dialog asks only about the name as typed: a file that ".gdt" makes the target, and

@@ -62,19 +62,68 @@ TEST(LiveStatus, PollKeepsTheValuesOfFailedAndGarbledCommands)
     EXPECT_EQ(status.GyroInfo[AxisA], (std::array<std::int16_t, 5>{1, 2, 3, 4, -1}));
     EXPECT_EQ(status.GyroInfo[AxisE], (std::array<std::int16_t, 5>{9, 9, 9, 9, 9}));
     EXPECT_EQ(status.GyroInfo[AxisR], (std::array<std::int16_t, 5>{8, 8, 8, 8, 8}));
-    EXPECT_EQ(status.gyroInfoFresh, (std::array<bool, 3>{true, false, false}));
     // The garbled answer ends the poll.
     EXPECT_EQ(port.writes, (Strings{"GINFO A\r\n", "GINFO E\r\n", "GINFO R\r\n"}));
     EXPECT_EQ(port.readTimeouts.back(), 5000u);
+    // What the poll did not refresh is stale: the short and the garbled reply, and what it never
+    // asked for.
+    EXPECT_EQ(status.GyroInfoStale, (std::array<bool, 3>{false, true, true}));
+    EXPECT_TRUE(status.ChannelDetectStale);
+    EXPECT_TRUE(status.ChannelDetect2Stale);
 
     answers["GINFO R\r\n"] = {{0, "0002 0010 0200\r\n"}};
     port.writes.clear();
     EXPECT_EQ(pollLiveStatus(link, status, UnitKind::Kind1, " 1.0.5"), PollResult::Done);
     // Three values leave the last two as they were.
     EXPECT_EQ(status.GyroInfo[AxisR], (std::array<std::int16_t, 5>{2, 16, 512, 8, 8}));
-    EXPECT_EQ(status.gyroInfoFresh, (std::array<bool, 3>{true, false, true})); // E stopped short
     EXPECT_EQ(status.ChannelDetect, (std::array<std::int16_t, 3>{1, 0, 1}));
     EXPECT_EQ(port.writes.size(), 7u); // silent VOLA commands do not stop the poll
+    EXPECT_EQ(status.GyroInfoStale, (std::array<bool, 3>{false, true, false})); // E still short
+    EXPECT_FALSE(status.ChannelDetectStale);
+    EXPECT_FALSE(status.ChannelDetect2Stale); // not a command of this unit
+    EXPECT_EQ(status.VolumeLimitsStale, (std::array<bool, 3>{true, true, true}));
+}
+
+// The page dims what the last poll kept: per axis its gains and mode, its volume limits (Kind2
+// with the rest, Kind1 by their own command), and the channel lamps.
+TEST(LiveStatus, ViewDimsWhatThePollKept)
+{
+    struct Case {
+        UnitKind kind;
+        std::array<bool, 3> gyro;
+        bool channels, channels2;
+        std::array<bool, 3> limits;
+        std::array<bool, 3> axisStale, limitsStale;
+        bool channelsStale;
+    };
+    const Case cases[] = {
+        {UnitKind::Kind2, {}, false, false, {}, {}, {}, false},
+        {UnitKind::Kind2,
+         {false, true, false},
+         false,
+         false,
+         {},
+         {false, true, false},
+         {false, true, false},
+         false},
+        {UnitKind::Kind2, {}, false, true, {}, {}, {}, true},
+        {UnitKind::Kind1, {true, false, false}, false, false, {}, {true, false, false}, {}, false},
+        {UnitKind::Kind1, {}, true, false, {false, false, true}, {}, {false, false, true}, true},
+    };
+    for (const Case &c : cases) {
+        LiveStatus status;
+        status.known = true;
+        status.GyroInfoStale = c.gyro;
+        status.ChannelDetectStale = c.channels;
+        status.ChannelDetect2Stale = c.channels2;
+        status.VolumeLimitsStale = c.limits;
+        const StatusView view = computeStatusView(status, c.kind, 0);
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(view.axes[axis].stale, c.axisStale[axis]) << axis;
+            EXPECT_EQ(view.axes[axis].limitsStale, c.limitsStale[axis]) << axis;
+        }
+        EXPECT_EQ(view.channelsStale, c.channelsStale);
+    }
 }
 
 TEST(LiveStatus, PollEndsAtOnceWhenTheUnitIsGone)

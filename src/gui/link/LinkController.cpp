@@ -393,11 +393,14 @@ void LinkController::Timer2Timer()
         return;
     }
     toggleVisible(view_.LEDGreenImage);
-    if (result.reportGarbled)
-        reportLinkFault("LinkStatusGarbledMessage", MsgIcon::Warning);
+    // A garbled poll renews no view; the page still shows what the poll kept, dimmed.
     if (result.view)
         showLiveStatus(*result.view);
+    else if (result.garbled)
+        showStatusPage();
     showStatusChart();
+    if (result.reportGarbled)
+        reportLinkFault("LinkStatusGarbledMessage", MsgIcon::Warning);
 }
 
 void LinkController::showStatusPage()
@@ -491,6 +494,24 @@ void LinkController::showLiveStatus(const StatusView &status)
     }
     view_.StaticText37->setLit(status.nonLamp);
     showChannelInfo(shell_, view_.Label62, status.channelInfo, status.channelInfoRed);
+
+    // What the last poll could not refresh stays, dimmed, until a poll refreshes it.
+    for (StaticText *lamp : view_.kind1GainLamps)
+        lamp->setDimmed(status.channelsStale);
+    for (StaticText *lamp : view_.kind2ChannelLamps)
+        lamp->setDimmed(status.channelsStale);
+    view_.StaticText37->setDimmed(status.channelsStale);
+    for (std::size_t axis = 0; axis < view_.statusAxes.size(); ++axis) {
+        const StatusAxisControls &c = view_.statusAxes[axis];
+        const AxisStatusView &a = status.axes[axis];
+        for (StaticText *readOut : {c.volume, c.tx, c.total})
+            readOut->setDimmed(a.stale);
+        for (StaticText *lamp : c.modeLamps)
+            lamp->setDimmed(a.stale);
+        for (const auto &column : {c.limitsLow, c.limitsHigh})
+            for (StaticText *field : column)
+                field->setDimmed(a.limitsStale);
+    }
 
     for (std::size_t axis = 0; axis < view_.statusAxes.size(); ++axis) {
         const StatusAxisControls &c = view_.statusAxes[axis];

@@ -1,5 +1,6 @@
 #include "gui/window/QtDialogs.h"
 
+#include "app/DialogFolders.h"
 #include "app/FileFilter.h"
 #include "gui/window/Captions.h"
 #include "gui/window/Settings.h"
@@ -10,10 +11,13 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -95,6 +99,40 @@ QLabel *boxLabel(const QString &text, const char *name)
 
 // Most lines the list shows before it scrolls.
 constexpr int ListLinesShown = 14;
+
+
+// The file dialog's icons and types by the file's name alone. Qt's own provider reads the
+// first bytes of every regular file listed to tell its type, and a read of some files of /proc
+// (kmsg) waits for the kernel: the window would hang until then.
+class NameOnlyIconProvider : public QFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::icon(Folder);
+        const QMimeType mime = mimeOf(info);
+        return QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName(), icon(File)));
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QFileIconProvider::type(info) : mimeOf(info).comment();
+    }
+
+private:
+    static QMimeType mimeOf(const QFileInfo &info)
+    {
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+    }
+};
+
+// The folder as the file system resolves it (links followed) is a system folder.
+bool inSystemFolder(const QString &folder)
+{
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return isSystemFolder((resolved.isEmpty() ? QDir::cleanPath(folder) : resolved).toStdString());
+}
 
 std::optional<std::string> chosen(const QString &path)
 {
@@ -237,6 +275,8 @@ std::optional<std::string> QtDialogs::fileName(const FileRequest &request, bool 
                        startFolder(settings->value(QLatin1String(folderKey)).toString()),
                        QString::fromStdString(toQtFilter(request.filter)));
     dialog.setObjectName(QStringLiteral("FileDialog"));
+    NameOnlyIconProvider icons;
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
@@ -244,13 +284,34 @@ std::optional<std::string> QtDialogs::fileName(const FileRequest &request, bool 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt; // the remembered folder stays as it was
     const QString path = dialog.selectedFiles().constFirst();
-    settings->setValue(QLatin1String(folderKey), QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!inSystemFolder(folder)) {
+        if (save) {
+            saveFolderBefore_ = settings->value(QLatin1String(folderKey)).toString();
+            saveFolderSet_ = folder;
+        }
+        settings->setValue(QLatin1String(folderKey), folder);
+    }
     return chosen(path);
+}
+
+void QtDialogs::fileNotWritten(const std::string &path)
+{
+    const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
+    const auto settings = openSettings();
+    const QLatin1String key(setting::SaveFolder);
+    if (folder != saveFolderSet_ || settings->value(key).toString() != folder)
+        return;
+    if (saveFolderBefore_.isEmpty())
+        settings->remove(key);
+    else
+        settings->setValue(key, saveFolderBefore_);
+    saveFolderSet_.clear();
 }
 
 QString startFolder(const QString &remembered)
 {
-    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir() && !inSystemFolder(remembered))
         return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();

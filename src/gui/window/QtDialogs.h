@@ -4,7 +4,9 @@
 // language texts DialogMessageOk/Yes/No/Cancel; file dialogs with the given filter, titled
 // from the language file, starting in the folder where the same kind of dialog (open, save,
 // firmware) was last accepted (remembered in the settings; the user's documents folder the
-// first time). A cancelled dialog leaves the remembered folder as it was.
+// first time). A cancelled dialog leaves the remembered folder as it was; so does a save that
+// could not be written, and a file in a system folder (/proc, /sys, /dev), where no dialog
+// ever starts.
 #include "seams/Dialogs.h"
 
 #include <QString>
@@ -24,6 +26,7 @@ public:
     MsgButton message(const MessageRequest &request) override;
     std::optional<std::string> openFileName(const FileRequest &request) override;
     std::optional<std::string> saveFileName(const FileRequest &request) override;
+    void fileNotWritten(const std::string &path) override;
 
 private:
     std::optional<std::string> fileName(const FileRequest &request, bool save);
@@ -34,10 +37,12 @@ private:
     QString buttonText(const char *key) const;
 
     TForm1 *window_ = nullptr;
+    // The save folder remembered before the last accepted save dialog, and the one it set.
+    QString saveFolderBefore_, saveFolderSet_;
 };
 
-// Where a file dialog starts: the remembered folder while it exists, else the user's
-// documents folder (the home folder when there is none).
+// Where a file dialog starts: the remembered folder while it exists and is no system folder,
+// else the user's documents folder (the home folder when there is none).
 QString startFolder(const QString &remembered);
 
 } // namespace vireo

@@ -212,6 +212,15 @@ int saveScreenshots(TForm1 &form, TAboutBox &about, const QString &folder, qint6
     ok &= save(form, folder, QStringLiteral("main-TabSheet3-connected"));
     ok &= save(*chart, folder, QStringLiteral("chart")); // alone: whole also where the window scrolls
 
+    // A poll whose elevator reply failed: the page keeps its values, dimmed.
+    form.liveStatus.known = true;
+    for (auto &axis : form.liveStatus.GyroInfo)
+        axis = {1, 600, 0, 900, -900};
+    form.liveStatus.ChannelDetect = {1, 1, 0};
+    form.liveStatus.GyroInfoStale = {false, true, false};
+    form.showStatusPage();
+    ok &= save(form, folder, QStringLiteral("main-TabSheet3-stale"));
+
     // The option page as a unit that sets its pirouette gain itself shapes it (the simulator's).
     Identification automaticGain;
     automaticGain.kind = UnitKind::Kind2;

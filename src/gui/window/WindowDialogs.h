@@ -20,6 +20,7 @@ public:
     MsgButton message(const MessageRequest &request) override;
     std::optional<std::string> openFileName(const FileRequest &request) override;
     std::optional<std::string> saveFileName(const FileRequest &request) override;
+    void fileNotWritten(const std::string &path) override { inner_.fileNotWritten(path); }
 
 private:
     template <class F> auto withProgressHidden(F &&show);

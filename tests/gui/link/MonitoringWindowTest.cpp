@@ -429,5 +429,51 @@ TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
         EXPECT_TRUE(s.runs.isEmpty());
 }
 
+// A status reply that is short, missing or garbled keeps what the page showed for it, and
+// the page shows that dimmed until a poll refreshes it; what the poll did refresh is not.
+TEST_F(MonitoringWindowTest, ReadOutsThePollDidNotRefreshAreDimmedUntilAGoodPoll)
+{
+    const std::vector<const char *> aileron = {"StaticText35", "StaticText81", "StaticText8", "StaticText15"};
+    const std::vector<const char *> elevator = {"StaticText38", "StaticText82", "StaticText16",
+                                                "StaticText24"};
+    const std::vector<const char *> rudderAndChannels = {"StaticText41", "StaticText83", "StaticText25",
+                                                         "StaticText86", "StaticText37"};
+    struct Case {
+        const char *fault;
+        bool endsThePoll; // garbled: the rest of the poll is not asked
+    };
+    for (const Case &c :
+         {Case{"GINFO E:short", false}, Case{"GINFO E:silence", false}, Case{"GINFO E:garbage", true}}) {
+        SCOPED_TRACE(c.fault);
+        start(unitConfig(UnitKind::Kind2, " 0.5.0"));
+        connect();
+        unit->live().gyroInfo[1] = {0, 0, 512, 0, 0};
+        tick();
+        ASSERT_EQ(textOf("StaticText38"), QStringLiteral("100"));
+
+        unit->live().gyroInfo[1] = {0, 0, -512, 0, 0};
+        unit->addFault(c.fault);
+        if (c.endsThePoll)
+            script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
+        tick();
+        script.verify();
+        EXPECT_TRUE(form->Connected);
+        EXPECT_EQ(textOf("StaticText38"), QStringLiteral("100")); // kept
+        for (const char *name : elevator)
+            EXPECT_TRUE(control<StaticText>(name)->isDimmed()) << name;
+        for (const char *name : aileron)
+            EXPECT_FALSE(control<StaticText>(name)->isDimmed()) << name;
+        for (const char *name : rudderAndChannels)
+            EXPECT_EQ(control<StaticText>(name)->isDimmed(), c.endsThePoll) << name;
+
+        unit->clearFaults();
+        tick();
+        EXPECT_EQ(textOf("StaticText38"), QStringLiteral("0"));
+        for (const auto &names : {aileron, elevator, rudderAndChannels})
+            for (const char *name : names)
+                EXPECT_FALSE(control<StaticText>(name)->isDimmed()) << name;
+    }
+}
+
 } // namespace
 } // namespace vireo::test

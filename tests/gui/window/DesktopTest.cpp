@@ -481,5 +481,52 @@ TEST_F(FileDialogFolders, EachDialogStartsWhereItWasLastAcceptedFirstInTheDocume
     EXPECT_EQ(startedIn, QDir(documents).absolutePath());
 }
 
+// A folder where a save failed is not where the next save dialog starts, and no dialog starts
+// in, or remembers, a system folder (listing /proc can hang the window for minutes).
+TEST_F(FileDialogFolders, NeitherAFolderWhereASaveFailedNorASystemFolder)
+{
+    start();
+    real.setWindow(form.get());
+    QTemporaryDir a, b;
+    const QString documents = QDir(startFolder(QString())).absolutePath();
+    QString startedIn;
+
+    // Saved into a; then a save into b that could not be written: the next one starts in a.
+    EXPECT_EQ(run(true, FileKind::Parameters, a.filePath("one.gdt"), startedIn),
+              a.filePath("one.gdt").toStdString());
+    EXPECT_EQ(run(true, FileKind::Parameters, b.filePath("two.gdt"), startedIn),
+              b.filePath("two.gdt").toStdString());
+    EXPECT_EQ(startedIn, a.path());
+    real.fileNotWritten(b.filePath("two.gdt").toStdString());
+    run(true, FileKind::Parameters, QString(), startedIn);
+    EXPECT_EQ(startedIn, a.path());
+    EXPECT_EQ(openSettings()->value(setting::SaveFolder).toString(), a.path());
+    // The first save ever failed: back to the documents folder, nothing remembered.
+    openSettings()->remove(setting::SaveFolder);
+    run(true, FileKind::Parameters, b.filePath("three.gdt"), startedIn);
+    real.fileNotWritten(b.filePath("three.gdt").toStdString());
+    run(true, FileKind::Parameters, QString(), startedIn);
+    EXPECT_EQ(startedIn, documents);
+    EXPECT_FALSE(openSettings()->contains(setting::SaveFolder));
+
+    // A file opened from /proc: its folder is not remembered.
+    QFile existing(a.filePath("one.gdt"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    run(false, FileKind::Parameters, a.filePath("one.gdt"), startedIn);
+    EXPECT_EQ(run(false, FileKind::Parameters, "/proc/version", startedIn), "/proc/version");
+    EXPECT_EQ(openSettings()->value(setting::OpenFolder).toString(), a.path());
+    run(false, FileKind::Parameters, QString(), startedIn);
+    EXPECT_EQ(startedIn, a.path());
+    // Remembered by an older release, or reached through a link: never started in.
+    const QString link = b.filePath("to-sys");
+    ASSERT_TRUE(QFile::link("/sys/class", link));
+    for (const QString &remembered : {QStringLiteral("/proc"), QStringLiteral("/dev/"), link}) {
+        openSettings()->setValue(setting::OpenFolder, remembered);
+        run(false, FileKind::Parameters, QString(), startedIn);
+        EXPECT_EQ(startedIn, documents) << remembered.toStdString();
+    }
+}
+
 } // namespace
 } // namespace vireo::test
