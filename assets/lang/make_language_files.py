@@ -1019,6 +1019,8 @@ ROWS += [
      "The unit took every value of the preset."),
     ("WriteUnknownRecords", None, "書き込まれたかどうかわからない設定（ユニットに書き込まれている可能性があります）:",
      "Not known whether written (the unit may hold them):"),
+    # Added: the window waits on the unit.
+    ("StatusWaitingForUnit", None, "ユニットの応答を待っています...", "Waiting for the unit..."),
 ]
 
 

@@ -658,6 +658,7 @@ constexpr LanguageKey Keys[] = {
     S("CliNoSuchBackupMessage"),
     S("RESResetConfirmedLine"),
     S("RESPresetConfirmedLine"),
+    S("StatusWaitingForUnit"),
 };
 
 constexpr char lower(char c)

@@ -116,18 +116,63 @@ bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::
         return false;
     written = true;
 
-    bool ok = true;
-    while (received_ < replyLength) {
-        const std::size_t got = port_.readSome(reply_.data() + received_, replyLength - received_, timeoutMs);
-        if (got == 0) {
-            ok = false;
-            break;
-        }
-        received_ += std::min(got, replyLength - received_);
-    }
+    const bool ok = wait_ ? receiveTellingWait(replyLength, timeoutMs) : receive(replyLength, timeoutMs);
     reply_[received_] = 0;
     lastOutcome_ = ok ? ExchangeOutcome::Ok : ExchangeOutcome::TimedOut;
     return ok;
+}
+
+bool SerialLink::receive(std::size_t replyLength, std::uint32_t timeoutMs)
+{
+    while (received_ < replyLength) {
+        const std::size_t got = port_.readSome(reply_.data() + received_, replyLength - received_, timeoutMs);
+        if (got == 0)
+            return false;
+        received_ += std::min(got, replyLength - received_);
+    }
+    return true;
+}
+
+bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs)
+{
+    constexpr std::uint32_t NoTimeout = 0xFFFFFFFFu;
+    Clock &clock = *waitClock_;
+    const std::int64_t sent = clock.nowMs();
+    std::int64_t lastByte = sent;
+    std::int64_t lastTold = sent;
+    bool told = false;
+    bool ok = true;
+    while (received_ < replyLength) {
+        std::int64_t now = clock.nowMs();
+        // Never longer than the silence the time-out allows, nor past the next slice; after
+        // the time-out only what came meanwhile is taken.
+        const std::int64_t left =
+            timeoutMs == NoTimeout ? std::int64_t{WaitSliceMs} : timeoutMs - (now - lastByte);
+        const std::int64_t untilTold = std::max<std::int64_t>(WaitSliceMs - (now - lastTold), 1);
+        const auto readMs = static_cast<std::uint32_t>(
+            std::clamp<std::int64_t>(std::min(left, untilTold), 0, std::int64_t{WaitSliceMs}));
+        const std::int64_t before = now;
+        const std::size_t got = port_.readSome(reply_.data() + received_, replyLength - received_, readMs);
+        now = clock.nowMs();
+        if (got > 0) {
+            received_ += std::min(got, replyLength - received_);
+            lastByte = now;
+        } else if ((left <= readMs && timeoutMs != NoTimeout) || now - before < readMs / 2) {
+            // Timed out, or the port gave up before its time: it is gone.
+            ok = false;
+            break;
+        }
+        if (received_ < replyLength && now - lastTold >= WaitSliceMs) {
+            wait_->waiting(now - sent);
+            told = true;
+            lastTold = clock.nowMs();
+            if (!open_)
+                break; // closed while waiting: nothing more comes
+        }
+    }
+    if (told)
+        wait_->waited();
+    return ok && received_ >= replyLength;
 }
 
 bool SerialLink::pingUnit()

@@ -3,6 +3,7 @@
 // from the unit passes through exchange. The commands themselves are link/UnitProtocol.h.
 // Each exchange is recorded in the link's log after it is over (link/ExchangeLog.h).
 #include "link/ExchangeLog.h"
+#include "seams/Clock.h"
 #include "seams/SerialPort.h"
 
 #include <array>
@@ -17,6 +18,18 @@ namespace vireo
 
 // Whether a failed exchange is followed by the check that the unit is still there.
 enum class LossCheck { On, Off };
+
+// What the link's owner does while an exchange waits for its reply (the window keeps painting).
+class ExchangeWait
+{
+public:
+    virtual ~ExchangeWait() = default;
+    // Called after every WaitSliceMs without a call, for as long as the reply is not in whole:
+    // sinceCommandMs is the time since the command went out.
+    virtual void waiting(std::int64_t sinceCommandMs) = 0;
+    // The exchange that called waiting() is over.
+    virtual void waited() = 0;
+};
 
 class SerialLink
 {
@@ -64,6 +77,17 @@ public:
 
     SerialPort &port() { return port_; }
 
+    // While an exchange waits longer than WaitSliceMs for its reply, wait is told every
+    // WaitSliceMs of the wait, timed by clock. The bytes on the wire and the time-outs stay
+    // the same: a reply that came meanwhile is read at once, and the silence that times an
+    // exchange out is measured on clock. Unset (the default): the port is waited on alone.
+    static constexpr int WaitSliceMs = 50;
+    void setWait(Clock *clock, ExchangeWait *wait)
+    {
+        waitClock_ = clock;
+        wait_ = clock ? wait : nullptr;
+    }
+
     // The latest exchanges and the link's events; recording changes nothing on the wire.
     ExchangeLog &log() { return log_; }
     const ExchangeLog &log() const { return log_; }
@@ -77,11 +101,16 @@ private:
     // The exchange itself; written tells whether the command went out.
     bool transfer(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
                   std::uint32_t timeoutMs, bool &written);
+    // Reads the reply into ReplyBuffer from received_ on; false when it timed out.
+    bool receive(std::size_t replyLength, std::uint32_t timeoutMs);
+    bool receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs);
     void checkUnitAfterFailure(bool written);
     void record(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
                 std::uint32_t timeoutMs, std::uint32_t elapsedMs);
 
     SerialPort &port_;
+    Clock *waitClock_ = nullptr;
+    ExchangeWait *wait_ = nullptr;
     bool open_ = false;
     bool lost_ = false;
     std::array<std::uint8_t, ReplyBufferSize> reply_{};

@@ -3,6 +3,7 @@
 // simulated port share one instance, so time-outs pass instantly and deterministically.
 #include "seams/Clock.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace vireo
@@ -16,6 +17,8 @@ public:
     void processEvents() override
     {
         ++eventPumps_;
+        stillFor(now_ - lastPump_);
+        lastPump_ = now_;
         if (onProcessEvents)
             onProcessEvents();
     }
@@ -23,6 +26,7 @@ public:
     {
         processEvents();
         advance(ms);
+        lastPump_ = now_; // events ran all along
     }
 
     void advance(std::int64_t ms)
@@ -32,13 +36,26 @@ public:
     }
     int eventPumps() const { return eventPumps_; }
 
+    // The longest stretch without events dispatched (the window could not repaint) since
+    // watchEvents, the stretch still running included.
+    void watchEvents()
+    {
+        lastPump_ = now_;
+        longestStill_ = 0;
+    }
+    std::int64_t longestWithoutEventsMs() const { return std::max(longestStill_, now_ - lastPump_); }
+
     // Optional hook run whenever events would be dispatched (a GUI test sets it to
     // QCoreApplication::processEvents so the window stays live under virtual time).
     std::function<void()> onProcessEvents;
 
 private:
+    void stillFor(std::int64_t ms) { longestStill_ = std::max(longestStill_, ms); }
+
     std::int64_t now_ = 0;
     int eventPumps_ = 0;
+    std::int64_t lastPump_ = 0;
+    std::int64_t longestStill_ = 0;
 };
 
 } // namespace vireo

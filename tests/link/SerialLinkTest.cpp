@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vireo
 {
 namespace
@@ -61,6 +63,90 @@ TEST_F(LinkFixture, ExchangeAssemblesExactlyTheAwaitedReply)
         port.readTimeouts.clear();
         port.settle();
     }
+}
+
+// The port's time as the link's clock.
+struct PortClock : Clock {
+    ScriptedPort &port;
+    explicit PortClock(ScriptedPort &p) : port(p) {}
+    std::int64_t nowMs() override { return port.nowMs; }
+    void sleepMs(int ms) override { port.nowMs += ms; }
+    void processEvents() override {}
+    void waitWithEvents(int ms) override { port.nowMs += ms; }
+};
+
+struct RecordedWait : ExchangeWait {
+    std::vector<std::int64_t> told;
+    int waitedCalls = 0;
+    std::function<void()> onWaiting;
+    void waiting(std::int64_t sinceCommandMs) override
+    {
+        told.push_back(sinceCommandMs);
+        if (onWaiting)
+            onWaiting();
+    }
+    void waited() override { ++waitedCalls; }
+};
+
+// Told while it waits, the link takes the same bytes in the same time and times out at the
+// same silence as without; it tells every slice of the wait, then once that the wait is over.
+TEST_F(LinkFixture, AToldWaitChangesNeitherTheReplyNorTheTimeOut)
+{
+    struct Case {
+        const char *name;
+        std::vector<Chunk> answer;
+        std::size_t n;
+        std::vector<std::int64_t> told;
+    };
+    const Case cases[] = {
+        {"at once", {{0, "OK\r\n"}}, 4, {}},
+        {"within a slice", {{49, "OK\r\n"}}, 4, {}},
+        {"pieces with pauses under T",
+         {{0, "0"}, {199, "00A"}, {150, "0\r\n"}},
+         7,
+         {50, 100, 150, 200, 250, 300}},
+        {"pause longer than T", {{0, "OK"}, {201, "\r\n"}}, 4, {50, 100, 150}},
+        {"first byte later than T", {{201, "OK\r\n"}}, 4, {50, 100, 150}},
+        {"silence", {}, 4, {50, 100, 150}},
+        {"short reply", {{0, "0000\r\n"}}, 8, {50, 100, 150}},
+    };
+    PortClock clock(port);
+    RecordedWait wait;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Outcome {
+            bool ok;
+            std::string reply;
+            std::int64_t ms;
+        };
+        const auto run = [&] {
+            answer = c.answer;
+            const std::int64_t t0 = port.nowMs;
+            const bool ok = link.exchange("VER\r\n", c.n, 200, LossCheck::Off);
+            const Outcome o{ok, std::string(link.replyText()), port.nowMs - t0};
+            port.settle();
+            return o;
+        };
+        link.setWait(nullptr, nullptr);
+        const Outcome alone = run();
+        wait = {};
+        link.setWait(&clock, &wait);
+        const Outcome told = run();
+        EXPECT_EQ(told.ok, alone.ok);
+        EXPECT_EQ(told.reply, alone.reply);
+        EXPECT_EQ(told.ms, alone.ms);
+        EXPECT_EQ(wait.told, c.told);
+        EXPECT_EQ(wait.waitedCalls, c.told.empty() ? 0 : 1);
+    }
+
+    // A port that goes away while the link waits ends the exchange then, not at its time-out.
+    wait = {};
+    wait.onWaiting = [this] { port.close(); };
+    answer = {};
+    const std::int64_t t0 = port.nowMs;
+    EXPECT_FALSE(link.exchange("VER\r\n", 4, 5000, LossCheck::Off));
+    EXPECT_EQ(port.nowMs - t0, SerialLink::WaitSliceMs);
+    EXPECT_EQ(wait.waitedCalls, 1);
 }
 
 TEST_F(LinkFixture, NoReplyAwaitedOnlyWrites)

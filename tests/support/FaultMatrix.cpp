@@ -348,6 +348,7 @@ public:
         bus->addPort("/dev/ttyUSB1", SimulatedBus::ftdiBusId("A50285BI"), unit.get());
         form = std::make_unique<TForm1>(Services{clock, dialogs, bus->port(), *bus, dir.path()});
         form->Timer2->stop(); // ticks come from the matrix, never from the real timer
+        dialogs.whileBoxOpen = [this] { clock.processEvents(); };
     }
 
     template <class T = QWidget> T *control(const char *name) const
@@ -432,8 +433,10 @@ public:
             click("ResetButton");
             break;
         case Flow::Polling:
-            for (int i = 0; i < PollingTicks; ++i)
+            for (int i = 0; i < PollingTicks; ++i) {
                 tick();
+                clock.processEvents(); // the event loop runs between two ticks
+            }
             break;
         case Flow::FirmwareUpdate:
             click("FileFirmUpdateButton");
@@ -702,6 +705,8 @@ std::string CaseResult::verdict() const
         v += 'M';
     if (unusable)
         v += 'U';
+    if (frozen)
+        v += 'F';
     return v.empty() ? "ok" : v;
 }
 
@@ -716,6 +721,11 @@ Totals totalsOf(const std::vector<CaseResult> &results)
         t.wrongWrites += r.wrongWrite;
         t.wrongMessages += r.wrongMessage;
         t.unusable += r.unusable;
+        t.frozen += r.frozen;
+        if (r.stillMs > t.longestStillMs) {
+            t.longestStillMs = r.stillMs;
+            t.longestStillCase = r.id;
+        }
     }
     return t;
 }
@@ -935,6 +945,7 @@ struct FaultMatrix::Impl {
 
         // ---- The flow with its fault.
         const std::int64_t t0 = b.clock.nowMs();
+        b.clock.watchEvents();
         try {
             b.runFlow();
         } catch (const std::exception &e) {
@@ -945,6 +956,11 @@ struct FaultMatrix::Impl {
             r.problems.push_back("an exception escaped the flow");
         }
         r.elapsedMs = b.clock.nowMs() - t0;
+        r.stillMs = b.clock.longestWithoutEventsMs();
+        if (r.stillMs > RepaintGoalMs) {
+            r.frozen = true;
+            r.problems.push_back("the window did not repaint for " + std::to_string(r.stillMs) + " ms");
+        }
         if (r.elapsedMs > base.elapsedMs + HangAllowanceMs) {
             r.hang = true;
             r.problems.push_back("took " + std::to_string(r.elapsedMs) + " ms of virtual time (" +
@@ -1106,7 +1122,10 @@ std::string formatTotals(const Totals &t)
     std::ostringstream s;
     s << "cases " << t.cases << ", hangs " << t.hangs << ", crashes " << t.crashes << ", wrong writes "
       << t.wrongWrites << ", wrong messages " << t.wrongMessages << ", unusable afterwards " << t.unusable
-      << " (failing cases " << t.failing << ")";
+      << ", frozen " << t.frozen << " (failing cases " << t.failing << ")";
+    if (!t.longestStillCase.empty())
+        s << "\nlongest stretch without a repaint: " << t.longestStillMs << " ms (" << t.longestStillCase
+          << ")";
     return s.str();
 }
 
@@ -1137,12 +1156,14 @@ std::string formatMatrix(const std::vector<CaseResult> &results, bool details)
             for (const FaultDef &f : Faults) {
                 const auto it = std::find_if(row.begin(), row.end(),
                                              [&](const CaseResult *r) { return r->fault == f.fault; });
-                s << pad(it == row.end() ? "-" : (*it)->verdict(), 11);
+                s << pad(it == row.end() ? "-" : (*it)->verdict() + " " + std::to_string((*it)->stillMs), 11);
             }
             s << "\n";
         }
     }
-    s << "H hang, C crash, W wrong write, M wrong message, U unusable afterwards\n";
+    s << "H hang, C crash, W wrong write, M wrong message, U unusable afterwards, F no repaint for more "
+         "than "
+      << RepaintGoalMs << " ms; the number: the longest stretch without a repaint, in ms\n";
     if (details) {
         for (const CaseResult &r : results) {
             if (!r.failed())

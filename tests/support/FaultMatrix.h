@@ -12,7 +12,9 @@
 //  - the boxes are right: a failure is told once, in a language text (no raw conversion text,
 //    no replacement characters), with no completion box after it; a flow that goes through
 //    despite the fault looks exactly like the flow without it;
-//  - the window is usable afterwards: once the fault is gone, a reconnect and a READ work.
+//  - the window is usable afterwards: once the fault is gone, a reconnect and a READ work;
+//  - the window keeps painting: no stretch of the flow longer than RepaintGoalMs goes by
+//    without events dispatched (a box counts as dispatching, as it does on the screen).
 //
 // Positions come from a clean run of the flow: its transcript is recorded first and the fault
 // rule names the exchange by its index there. The window is the real TForm1 on whatever Qt
@@ -43,6 +45,9 @@ enum class Flow {
 enum class Fault { Silence, Short, Garbage, WrongAck, Late, Disconnect, Unplug };
 enum class Position { First, Middle, Last };
 
+// The longest the window may go without repainting while a flow runs.
+inline constexpr std::int64_t RepaintGoalMs = 100;
+
 // What a case must do for its message check.
 enum class Expectation {
     Succeed,  // exactly as the flow without the fault
@@ -72,17 +77,19 @@ struct CaseResult {
     Expectation expected = Expectation::Fail;
     std::int64_t elapsedMs = 0; // virtual time of the flow
     std::int64_t cleanMs = 0;   // the same flow without the fault
+    std::int64_t stillMs = 0;   // the longest stretch of the flow without a repaint
 
     bool hang = false;
     bool crash = false;
     bool wrongWrite = false;
     bool wrongMessage = false;
     bool unusable = false;
+    bool frozen = false;               // stillMs beyond RepaintGoalMs
     std::vector<std::string> problems; // one line each, for the report
     std::vector<std::string> boxes;    // the boxes of the flow, "error:Key" / "info:Key" / "question:Key"
 
-    bool failed() const { return hang || crash || wrongWrite || wrongMessage || unusable; }
-    // "H", "C", "W", "M", "U" in this order, or "ok".
+    bool failed() const { return hang || crash || wrongWrite || wrongMessage || unusable || frozen; }
+    // "H", "C", "W", "M", "U", "F" in this order, or "ok".
     std::string verdict() const;
 };
 
@@ -94,6 +101,9 @@ struct Totals {
     int wrongWrites = 0;
     int wrongMessages = 0;
     int unusable = 0;
+    int frozen = 0;
+    std::int64_t longestStillMs = 0; // of every case
+    std::string longestStillCase;
 };
 Totals totalsOf(const std::vector<CaseResult> &results);
 
@@ -116,7 +126,8 @@ private:
 };
 
 // The matrix as text: one row per flow and position (with the exchange hit), one column per
-// fault; a cell is "ok" or the letters of what went wrong. Then every failing case with its
+// fault; a cell is "ok" or the letters of what went wrong, then the case's longest stretch
+// without a repaint in ms. Then every failing case with its
 // problems, and the totals.
 std::string formatMatrix(const std::vector<CaseResult> &results, bool details = true);
 std::string formatTotals(const Totals &totals);

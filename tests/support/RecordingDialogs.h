@@ -29,6 +29,8 @@ public:
     std::function<std::optional<std::string>(Kind, const FileRequest &)> fileAnswer;
     // Runs while a file dialog is open, as the window's timer would inside its event loop.
     std::function<void()> whileFileDialogOpen;
+    // Runs when a box opens (a box dispatches events while it is up).
+    std::function<void()> whileBoxOpen;
     // Overrides the answer policy for a box; return nothing to keep the policy's answer.
     std::function<std::optional<MsgButton>(const MessageRequest &)> answerOverride;
 
@@ -41,6 +43,8 @@ public:
         Event e;
         e.kind = Kind::Message;
         e.message = request;
+        if (whileBoxOpen)
+            whileBoxOpen();
         e.answer = policyAnswer(request);
         if (answerOverride)
             if (const auto answer = answerOverride(request); answer && (request.buttons & *answer))

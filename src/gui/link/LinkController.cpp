@@ -161,6 +161,7 @@ LinkView LinkView::find(const WindowShell &shell)
     v.statusReadOuts.push_back(v.StaticText37);
     v.GainChart = shell.control<StripChart>(QStringLiteral("GainChart"));
     v.GainChartTxButton = shell.control<QAbstractButton>(QStringLiteral("GainChartTxButton"));
+    v.WaitingNote = shell.control<QLabel>(QStringLiteral("WaitingNote"));
 
     v.shape = findShapeControls(shell);
     return v;
@@ -220,6 +221,8 @@ void LinkController::attachView()
     Timer2->setInterval(500);
     Timer2->setTimerType(Qt::PreciseTimer); // a coarse timer lets the ticks drift by 5 %
     view_.GainChart->setFrozen(true);       // no unit yet
+    waitingForUnit_.attach(view_.WaitingNote);
+    link.setWait(&shell_.clock(), &waitingForUnit_);
     QObject::connect(view_.GainChartTxButton, &QAbstractButton::toggled, view_.GainChart,
                      [this] { showStatusChart(); });
 }

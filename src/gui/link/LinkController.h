@@ -3,6 +3,7 @@
 // to the window, the polling tick with the GAIN CONTROL STATUS page, the loss of the unit and
 // the one-shot pirouette check. It owns the link and what the window knows of the connected
 // unit; the rest of the window it reaches through WindowShell and LinkWindow.
+#include "gui/link/WaitingForUnit.h"
 #include "gui/window/WindowShell.h"
 #include "link/Identification.h"
 #include "link/LiveStatus.h"
@@ -74,6 +75,7 @@ struct LinkView {
     QLabel *Label62 = nullptr;                       // the channel information line
     std::vector<StaticText *> statusReadOuts;        // every read-out and lamp above, dimmed together
     StripChart *GainChart = nullptr;                 // the last minute of the gains
+    QLabel *WaitingNote = nullptr;                   // the status line's note while the unit is waited on
     QAbstractButton *GainChartTxButton = nullptr;    // the chart shows the transmitter gains
 
     ShapeControls shape;
@@ -165,6 +167,7 @@ private:
     WindowShell &shell_;
     LinkWindow &window_;
     LinkView view_;
+    WaitingForUnit waitingForUnit_{shell_};
 };
 
 } // namespace vireo

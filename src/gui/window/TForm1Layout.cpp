@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -102,6 +103,11 @@ void TForm1::buildLayout()
     // What happened last ("Saved to ...", "Written and verified").
     statusBar()->setObjectName(QStringLiteral("StatusLine"));
     statusBar()->setSizeGripEnabled(false);
+    // At its right end, while an exchange waits on the unit for more than a second.
+    auto *waiting = new QLabel(statusBar());
+    waiting->setObjectName(QStringLiteral("WaitingNote"));
+    waiting->hide();
+    statusBar()->addPermanentWidget(waiting);
 }
 
 void TForm1::connectControls()

@@ -233,9 +233,9 @@ TEST_F(ConnectWindowTest, FaultsWhileConnecting)
          {"LinkConnectGarbledMessage"},
          true},
     };
-    // One time-out and the ping after it, plus discovery's unanswered pings before the unit's:
-    // the empty port at both rates and, for a Kind1 unit, its own port at 250000.
-    const std::int64_t longestFreeze = StatusTimeoutMs + 200 + 3 * 200;
+    // The window repaints while it waits: through a time-out, the ping after it and
+    // discovery's unanswered pings.
+    const std::int64_t longestFreeze = faults::RepaintGoalMs;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         start(c.config);

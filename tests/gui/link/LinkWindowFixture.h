@@ -4,6 +4,7 @@
 #include "gui/window/Captions.h"
 #include "gui/window/TForm1.h"
 #include "seams/VirtualClock.h"
+#include "support/FaultMatrix.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestProgramDir.h"
 
@@ -60,35 +61,18 @@ class FreezeMeter
 public:
     FreezeMeter(VirtualClock &clock, DialogsWithHook &dialogs) : clock_(clock), dialogs_(dialogs)
     {
-        last_ = clock_.nowMs();
-        clock_.onProcessEvents = [this] { mark(); };
-        dialogs_.onEveryMessage = [this] { mark(); };
+        clock_.watchEvents();
+        dialogs_.onEveryMessage = [this] { clock_.processEvents(); };
     }
-    ~FreezeMeter()
-    {
-        clock_.onProcessEvents = nullptr;
-        dialogs_.onEveryMessage = nullptr;
-    }
+    ~FreezeMeter() { dialogs_.onEveryMessage = nullptr; }
     FreezeMeter(const FreezeMeter &) = delete;
     FreezeMeter &operator=(const FreezeMeter &) = delete;
 
-    std::int64_t longestMs()
-    {
-        mark();
-        return longest_;
-    }
+    std::int64_t longestMs() const { return clock_.longestWithoutEventsMs(); }
 
 private:
-    void mark()
-    {
-        longest_ = std::max(longest_, clock_.nowMs() - last_);
-        last_ = clock_.nowMs();
-    }
-
     VirtualClock &clock_;
     DialogsWithHook &dialogs_;
-    std::int64_t last_ = 0;
-    std::int64_t longest_ = 0;
 };
 
 class LinkWindowFixture : public ::testing::Test

@@ -7,6 +7,7 @@
 #include "widgets/StripChart.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 
 #include <map>
@@ -139,7 +140,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
             frozen = meter.longestMs();
         }
         script.verify();
-        EXPECT_LE(frozen, StatusTimeoutMs + 200);
+        EXPECT_LE(frozen, faults::RepaintGoalMs); // it repainted while it waited
         EXPECT_FALSE(form->Connected);
         EXPECT_FALSE(shown("LEDGreenImage"));
         EXPECT_FALSE(bus->port().isOpen());
@@ -165,6 +166,52 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
         EXPECT_EQ(textOf("StaticText35"), QStringLiteral("100"));
         EXPECT_TRUE(lit("StaticText7"));
         EXPECT_FALSE(control<StaticText>("StaticText35")->isDimmed());
+    }
+}
+
+// A unit that stops answering in the middle of a poll: the window keeps painting through
+// the reply's time-out, says after a second that it waits, and then that the unit is lost.
+// A slow reply that comes after all ends the note too.
+TEST_F(MonitoringWindowTest, WhileTheUnitIsWaitedOnTheWindowPaintsAndSaysSo)
+{
+    struct Case {
+        const char *fault;
+        bool lost;
+    };
+    for (const Case &c : {Case{"GINFO E:disconnect", true}, Case{"GINFO E:late=2500", false}}) {
+        SCOPED_TRACE(c.fault);
+        start(unitConfig(UnitKind::Kind2, " 0.5.0"));
+        connect();
+        tick();
+        auto *note = control<QLabel>("WaitingNote");
+        EXPECT_TRUE(note->isHidden());
+
+        unit->addFault(c.fault);
+        if (c.lost)
+            script.expectMessage(MsgIcon::Error, "LinkLostMessage");
+        const std::int64_t t0 = clock.nowMs();
+        std::optional<std::int64_t> noteFrom;
+        bool noteAtBox = false;
+        clock.onProcessEvents = [&] {
+            if (!noteFrom && !note->isHidden())
+                noteFrom = clock.nowMs() - t0;
+        };
+        dialogs.onEveryMessage = [&] { noteAtBox = !note->isHidden(); };
+        clock.watchEvents();
+        tick();
+        const std::int64_t frozen = clock.longestWithoutEventsMs();
+        clock.onProcessEvents = nullptr;
+        dialogs.onEveryMessage = nullptr;
+        script.verify();
+
+        EXPECT_LE(frozen, faults::RepaintGoalMs);
+        ASSERT_TRUE(noteFrom.has_value());
+        EXPECT_GE(*noteFrom, 1000);
+        EXPECT_LE(*noteFrom, 1000 + SerialLink::WaitSliceMs);
+        EXPECT_EQ(note->text(), language("StatusWaitingForUnit"));
+        EXPECT_FALSE(noteAtBox); // the box speaks for itself
+        EXPECT_TRUE(note->isHidden());
+        EXPECT_EQ(form->Connected, !c.lost);
     }
 }
 
