@@ -1021,6 +1021,25 @@ ROWS += [
      "Not known whether written (the unit may hold them):"),
     # Added: the window waits on the unit.
     ("StatusWaitingForUnit", None, "ユニットの応答を待っています...", "Waiting for the unit..."),
+    # Added: a status reply that did not come whole and right (%1: the command), a unit that answers too late.
+    ("StatusReplyMissing", None, "ユニットから %1 の応答がありませんでした。その値は前回のままです。",
+     "No reply from the unit to %1; its values are from an earlier poll."),
+    ("StatusReplyShort", None, "ユニットからの %1 の応答が途中で切れました。その値は前回のままです。",
+     "The unit's reply to %1 was cut short; its values are from an earlier poll."),
+    ("StatusReplyLate", None, "ユニットからの %1 の応答が遅れて届きました。その値は前回のままです。",
+     "The unit's reply to %1 came too late; its values are from an earlier poll."),
+    ("StatusReplyGarbled", None, "ユニットからの %1 の応答が乱れていました。その値と、その後の値は前回のままです。",
+     "The unit's reply to %1 was garbled; its values and those after it are from an earlier poll."),
+    ("LinkLateMessage", None,
+     "ユニットの応答が遅すぎるか乱れているため、接続を切りました。"
+     "USBケーブルの接続を確認して、もう一度CONNECTを押してください。",
+     "The unit answers too late or garbled, so the connection was closed. Check the USB cable, then "
+     "press CONNECT again."),
+    ("CliLinkLateMessage", None,
+     "ユニットの応答が遅すぎるか乱れているため、接続を切りました。"
+     "USBケーブルの接続を確認して、もう一度 vireo-cli info を実行してください。",
+     "The unit answers too late or garbled, so the connection was closed. Check the USB cable, then "
+     "run vireo-cli info again."),
 ]
 
 

@@ -659,6 +659,12 @@ constexpr LanguageKey Keys[] = {
     S("RESResetConfirmedLine"),
     S("RESPresetConfirmedLine"),
     S("StatusWaitingForUnit"),
+    S("StatusReplyMissing"),
+    S("StatusReplyShort"),
+    S("StatusReplyLate"),
+    S("StatusReplyGarbled"),
+    S("LinkLateMessage"),
+    S("CliLinkLateMessage"),
 };
 
 constexpr char lower(char c)

@@ -2,6 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "app/StartLanguage.h"
+#include "app/StatusFaultNotes.h"
 #include "app/SupportReport.h"
 #include "cli/CliSession.h"
 #include "cli/CliTexts.h"
@@ -1100,6 +1101,7 @@ private:
         }
         const int axisMode = s().work.origins.known(Selector::C) ? s().work.common.AxisMode() : 0;
         GarbledStatusReport garbled;
+        StatusFaultNotes faultNotes;
         LiveStatus status;
         const std::int64_t start = p_.clock.nowMs();
         for (int n = 0; !o_.count || n < *o_.count; ++n) {
@@ -1109,9 +1111,16 @@ private:
             const StatusTick tick =
                 runStatusTick(s().serialLink, status, garbled, s().kind, s().firmware, axisMode);
             if (tick.lost) {
-                s().reportLinkLost();
+                if (tick.answeredLate) {
+                    s().disconnectUnit();
+                    say(text("LinkLateMessage"));
+                } else {
+                    s().reportLinkLost();
+                }
                 return ExitFailed;
             }
+            if (const std::optional<PollFault> fault = faultNotes.afterTick(tick))
+                say(fillIn(text(statusFaultKey(fault->fault)), {fault->command}));
             if (tick.reportGarbled)
                 say(text("LinkStatusGarbledMessage"));
             if (tick.view) {

@@ -21,12 +21,13 @@ std::string lower(std::string_view key)
 
 // The window's messages that tell the user to press one of its buttons; the terminal says the
 // same under the key with "Cli" in front, naming the command to run instead.
-constexpr std::array<std::string_view, 15> ButtonMessages = {
+constexpr std::array<std::string_view, 16> ButtonMessages = {
     "FirmwareErrorMessage",    "SafeReadGarbledMessage",    "SafeUnknownRecordsMessage",
     "SafeResetFailedMessage",  "SafeResetReadErrorMessage", "SafeResetWriteFailedMessage",
     "LinkUnidentifiedMessage", "LinkConnectLostMessage",    "LinkConnectGarbledMessage",
     "LinkLostMessage",         "LinkStatusGarbledMessage",  "UPDLinkLostMessage",
-    "PortBusyMessage",         "PortGoneMessage",           "PortNoDriverMessage"};
+    "PortBusyMessage",         "PortGoneMessage",           "PortNoDriverMessage",
+    "LinkLateMessage"};
 
 } // namespace
 

@@ -42,10 +42,20 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
     status.VolumeLimitsStale = {};
     for (const PollCommand &c : commands)
         *c.stale = true; // until its reply comes in whole
+    status.fault.reset();
+    const auto faulty = [&status](const PollCommand &c, StatusReplyFault fault) {
+        if (!status.fault)
+            status.fault = PollFault{c.line.substr(0, c.line.find('\r')), fault};
+    };
     for (const PollCommand &c : commands) {
         if (!link.exchange(c.line, statusReplyLength(c.count), StatusTimeoutMs)) {
-            if (link.lost())
+            if (link.lost()) {
+                status.fault.reset();
                 return PollResult::Lost;
+            }
+            faulty(c, link.replyCameLate()   ? StatusReplyFault::Late
+                      : link.received() == 0 ? StatusReplyFault::Missing
+                                             : StatusReplyFault::Short);
             continue;
         }
         std::array<std::int16_t, 5> values{};
@@ -54,6 +64,7 @@ PollResult pollLiveStatus(SerialLink &link, LiveStatus &status, UnitKind kind,
             // A field without its separator would leave an old value on the page as if new.
             parseValueList(link, c.count, values.data());
         } catch (const ConversionError &) {
+            faulty(c, StatusReplyFault::Garbled);
             return PollResult::Garbled;
         }
         std::copy_n(values.begin(), c.count, c.dest);
@@ -175,6 +186,7 @@ StatusTick runStatusTick(SerialLink &link, LiveStatus &status, GarbledStatusRepo
     StatusTick tick;
     if (!link.pingUnit()) {
         tick.lost = true;
+        tick.answeredLate = link.heardAfterFailedPing();
         return tick;
     }
     if (!hasApplicationFirmware(firmwareVersion))
@@ -182,8 +194,10 @@ StatusTick runStatusTick(SerialLink &link, LiveStatus &status, GarbledStatusRepo
     const PollResult result = pollLiveStatus(link, status, kind, firmwareVersion);
     if (result == PollResult::Lost) {
         tick.lost = true;
+        tick.answeredLate = link.heardAfterFailedPing();
         return tick;
     }
+    tick.fault = status.fault;
     // A garbled command kept its values and the page is not renewed; the next tick starts
     // afresh.
     tick.reportGarbled = garbled.afterPoll(result);

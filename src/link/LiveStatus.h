@@ -15,6 +15,17 @@ namespace vireo
 
 enum Axis { AxisA = 0, AxisE = 1, AxisR = 2 };
 
+// What went wrong with a status reply: nothing came within its time-out, part of it, it came
+// after its time-out (ahead of the check's answer), or it did not read as values.
+enum class StatusReplyFault { Missing, Short, Late, Garbled };
+
+// The first reply of a poll that did not come whole and right.
+struct PollFault {
+    std::string_view command; // "GINFO E", as sent without its line end
+    StatusReplyFault fault = StatusReplyFault::Missing;
+    bool operator==(const PollFault &) const = default;
+};
+
 struct LiveStatus {
     // [axis][0] flight mode, [1] transmitter gain, [2] volume gain, [3] upper and [4] lower
     // volume limit (the limits only from five-value units).
@@ -32,6 +43,9 @@ struct LiveStatus {
     bool ChannelDetectStale = false;
     bool ChannelDetect2Stale = false;
     std::array<bool, 3> VolumeLimitsStale{};
+    // The first reply of the last poll that did not come whole and right; nothing when every
+    // reply did (or the link was lost).
+    std::optional<PollFault> fault;
 
     // The link is gone: nothing here describes the unit any more.
     void forget() { *this = LiveStatus{}; }
@@ -125,6 +139,10 @@ struct StatusTick {
     std::optional<StatusView> view; // the page's new view; nothing keeps the page as it is
     // The poll ended at a garbled reply (no view): the values it kept are marked stale.
     bool garbled = false;
+    // The first reply of the poll that did not come whole and right (LiveStatus::fault).
+    std::optional<PollFault> fault;
+    // lost: the unit was heard all the same, too late or garbled (SerialLink::heardAfterFailedPing).
+    bool answeredLate = false;
 };
 StatusTick runStatusTick(SerialLink &link, LiveStatus &status, GarbledStatusReport &garbled, UnitKind kind,
                          std::string_view firmwareVersion, int appliedAxisMode);

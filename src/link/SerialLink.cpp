@@ -51,6 +51,7 @@ bool SerialLink::exchange(const std::uint8_t *command, std::size_t length, std::
                           std::uint32_t timeoutMs, LossCheck check)
 {
     bool written = false;
+    replyCameLate_ = false;
     const auto started = std::chrono::steady_clock::now();
     const bool ok = transfer(command, length, replyLength, timeoutMs, written);
     if (!log_.held())
@@ -94,6 +95,18 @@ void SerialLink::checkUnitAfterFailure(bool written)
     const std::size_t received = received_;
     const ExchangeOutcome outcome = lastOutcome_;
     lost_ = !pingUnit();
+    // A reply that came after its time-out comes ahead of the check's answer (the unit answers
+    // one command after the other): read on to the answer.
+    if (lost_ && received_ > 0) {
+        const std::size_t room = ReplyBufferSize - 1;
+        const bool answered = wait_ ? receiveTellingWait(room, unit_command::Ping.timeoutMs, Acknowledgement)
+                                    : receive(room, unit_command::Ping.timeoutMs, Acknowledgement);
+        if (answered) {
+            lost_ = false;
+            replyCameLate_ = true;
+            log_.note("the reply came late, ahead of the answer to the check", baudRate);
+        }
+    }
     reply_ = reply;
     received_ = received;
     lastOutcome_ = outcome;
@@ -122,9 +135,18 @@ bool SerialLink::transfer(const std::uint8_t *command, std::size_t length, std::
     return ok;
 }
 
-bool SerialLink::receive(std::size_t replyLength, std::uint32_t timeoutMs)
+bool SerialLink::replyComplete(std::size_t replyLength, std::string_view ending) const
 {
-    while (received_ < replyLength) {
+    if (received_ >= replyLength)
+        return true;
+    return !ending.empty() && received_ >= ending.size() &&
+           std::equal(ending.begin(), ending.end(),
+                      reply_.begin() + static_cast<std::ptrdiff_t>(received_ - ending.size()));
+}
+
+bool SerialLink::receive(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending)
+{
+    while (!replyComplete(replyLength, ending)) {
         const std::size_t got = port_.readSome(reply_.data() + received_, replyLength - received_, timeoutMs);
         if (got == 0)
             return false;
@@ -133,22 +155,26 @@ bool SerialLink::receive(std::size_t replyLength, std::uint32_t timeoutMs)
     return true;
 }
 
-bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs)
+bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending)
 {
     constexpr std::uint32_t NoTimeout = 0xFFFFFFFFu;
     Clock &clock = *waitClock_;
     const std::int64_t sent = clock.nowMs();
     std::int64_t lastByte = sent;
-    std::int64_t lastTold = sent;
+    // A wait that follows soon on a told one (the next try of a search, the check after a
+    // time-out) goes on telling at its pace.
+    std::int64_t lastTold = sent - lastToldMs_ <= 2 * WaitSliceMs ? lastToldMs_ : sent;
     bool told = false;
     bool ok = true;
-    while (received_ < replyLength) {
+    while (!replyComplete(replyLength, ending)) {
         std::int64_t now = clock.nowMs();
         // Never longer than the silence the time-out allows, nor past the next slice; after
         // the time-out only what came meanwhile is taken.
         const std::int64_t left =
             timeoutMs == NoTimeout ? std::int64_t{WaitSliceMs} : timeoutMs - (now - lastByte);
-        const std::int64_t untilTold = std::max<std::int64_t>(WaitSliceMs - (now - lastTold), 1);
+        // Never a read so short that a port which gave up could not be told from one that waited.
+        constexpr std::int64_t ShortestReadMs = 10;
+        const std::int64_t untilTold = std::max<std::int64_t>(WaitSliceMs - (now - lastTold), ShortestReadMs);
         const auto readMs = static_cast<std::uint32_t>(
             std::clamp<std::int64_t>(std::min(left, untilTold), 0, std::int64_t{WaitSliceMs}));
         const std::int64_t before = now;
@@ -157,27 +183,49 @@ bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeo
         if (got > 0) {
             received_ += std::min(got, replyLength - received_);
             lastByte = now;
-        } else if ((left <= readMs && timeoutMs != NoTimeout) || now - before < readMs / 2) {
+        } else if ((left <= readMs && timeoutMs != NoTimeout) || now - before < (readMs + 1) / 2) {
             // Timed out, or the port gave up before its time: it is gone.
             ok = false;
             break;
         }
-        if (received_ < replyLength && now - lastTold >= WaitSliceMs) {
+        if (!replyComplete(replyLength, ending) && now - lastTold >= WaitSliceMs) {
             wait_->waiting(now - sent);
             told = true;
-            lastTold = clock.nowMs();
+            lastTold = lastToldMs_ = clock.nowMs();
             if (!open_)
                 break; // closed while waiting: nothing more comes
         }
     }
     if (told)
         wait_->waited();
-    return ok && received_ >= replyLength;
+    return ok && replyComplete(replyLength, ending);
+}
+
+bool SerialLink::heardAfterFailedPing()
+{
+    if (pingHeard_)
+        return true;
+    if (!open_)
+        return false;
+    const std::array<std::uint8_t, ReplyBufferSize> reply = reply_;
+    const std::size_t received = received_;
+    received_ = 0;
+    if (wait_)
+        (void)receiveTellingWait(1, LateAnswerGraceMs);
+    else
+        (void)receive(1, LateAnswerGraceMs);
+    const bool heard = received_ > 0;
+    reply_ = reply;
+    received_ = received;
+    if (heard)
+        log_.note("the unit answered after the check's time-out", baudRate);
+    return heard;
 }
 
 bool SerialLink::pingUnit()
 {
     const bool answered = sendAcknowledged(*this, unit_command::Ping);
+    pingHeard_ = received_ > 0;
     if (answered)
         log_.unitAnswered(portName, baudRate);
     return answered;

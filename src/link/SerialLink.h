@@ -63,6 +63,14 @@ public:
     // "PING\r\n" answered by exactly "OK\r\n" within 200 ms (unit_command::Ping). Never followed by
     // the loss check.
     [[nodiscard]] bool pingUnit();
+    // After a ping that failed: whether the unit was heard all the same, in the ping's reply
+    // (garbled or short) or within LateAnswerGraceMs after it, listening without sending. A
+    // unit that answers too late or garbled is told apart from one that no longer answers.
+    static constexpr std::uint32_t LateAnswerGraceMs = 1000;
+    [[nodiscard]] bool heardAfterFailedPing();
+    // The latest failed exchange that was checked (LossCheck::On) had its reply come late:
+    // after its time-out, ahead of the check's answer.
+    bool replyCameLate() const { return replyCameLate_; }
 
     // Asked after each failed exchange; unset or false: no check. The loader's protocol must
     // never see a ping, so the owner answers no while a firmware transfer runs.
@@ -102,8 +110,10 @@ private:
     bool transfer(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
                   std::uint32_t timeoutMs, bool &written);
     // Reads the reply into ReplyBuffer from received_ on; false when it timed out.
-    bool receive(std::size_t replyLength, std::uint32_t timeoutMs);
-    bool receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs);
+    // With an ending, the reply is in whole as soon as what came ends with it.
+    bool receive(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending = {});
+    bool receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending = {});
+    bool replyComplete(std::size_t replyLength, std::string_view ending) const;
     void checkUnitAfterFailure(bool written);
     void record(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
                 std::uint32_t timeoutMs, std::uint32_t elapsedMs);
@@ -111,8 +121,11 @@ private:
     SerialPort &port_;
     Clock *waitClock_ = nullptr;
     ExchangeWait *wait_ = nullptr;
+    std::int64_t lastToldMs_ = -WaitSliceMs; // when wait_ was told last
     bool open_ = false;
     bool lost_ = false;
+    bool replyCameLate_ = false;
+    bool pingHeard_ = false; // the latest ping received a byte
     std::array<std::uint8_t, ReplyBufferSize> reply_{};
     std::size_t received_ = 0;
     ExchangeOutcome lastOutcome_ = ExchangeOutcome::Ok;

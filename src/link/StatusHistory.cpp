@@ -26,8 +26,7 @@ void StatusHistory::record(std::int64_t atMs, const StatusTick &tick, const Live
         for (std::size_t axis = 0; axis < answered.size(); ++axis)
             answered[axis] = !status.GyroInfoStale[axis];
         add(atMs, *tick.view, answered);
-    }
-    else
+    } else
         addGap(atMs);
 }
 

@@ -126,6 +126,81 @@ TEST(LiveStatus, ViewDimsWhatThePollKept)
     }
 }
 
+// Every way a status reply can fail is told apart: the tick names the first faulty reply and
+// what went wrong with it, keeps the connection while the unit answers the check, and, when it
+// is lost, says whether the unit was heard all the same (too late or garbled).
+TEST(LiveStatus, TickSaysWhatWentWrongWithAReply)
+{
+    using Chunks = std::vector<test::Chunk>;
+    const std::string ginfo = "0001 0002 0003 0004 0005\r\n";
+    struct Case {
+        const char *name;
+        Chunks ping; // the tick's ping
+        Chunks ginfoE;
+        Chunks check; // the ping after a failed GINFO E
+        std::optional<PollFault> fault;
+        bool lost;
+        bool answeredLate;
+    };
+    const Chunks ok = {{0, "OK\r\n"}};
+    const Case cases[] = {
+        {"every reply whole", ok, {{0, ginfo}}, ok, std::nullopt, false, false},
+        {"no reply", ok, {}, ok, PollFault{"GINFO E", StatusReplyFault::Missing}, false, false},
+        {"cut short", ok, {{0, "0001 00"}}, ok, PollFault{"GINFO E", StatusReplyFault::Short}, false, false},
+        {"after its time-out, ahead of the check's answer",
+         ok,
+         {{5100, ginfo}},
+         ok,
+         PollFault{"GINFO E", StatusReplyFault::Late},
+         false,
+         false},
+        {"garbled",
+         ok,
+         {{0, "0001 0002 X003 0004 0005\r\n"}},
+         ok,
+         PollFault{"GINFO E", StatusReplyFault::Garbled},
+         false,
+         false},
+        {"no answer to the tick's ping", {}, {}, {}, std::nullopt, true, false},
+        {"the tick's ping answered too late", {{300, "OK\r\n"}}, {}, {}, std::nullopt, true, true},
+        {"the tick's ping answered garbled", {{0, "KO\r\n"}}, {}, {}, std::nullopt, true, true},
+        {"no reply and no answer to the check", ok, {}, {}, std::nullopt, true, false},
+        {"a reply so late that the check's answer comes after its time-out",
+         ok,
+         {{6000, ginfo}},
+         {},
+         std::nullopt,
+         true,
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedPort port;
+        int pings = 0;
+        port.responder = [&](const std::string &, std::uint32_t, const std::string &line) -> Chunks {
+            if (line == "PING\r\n")
+                return ++pings == 1 ? c.ping : c.check;
+            if (line == "GINFO E\r\n")
+                return c.ginfoE;
+            if (line == "CHDET\r\n")
+                return {{0, "0001 0000 0001\r\n"}};
+            return {{0, ginfo}};
+        };
+        SerialLink link(port);
+        link.lossCheck = [] { return true; };
+        ASSERT_TRUE(link.openPort());
+        LiveStatus status;
+        GarbledStatusReport garbled;
+        const StatusTick tick = runStatusTick(link, status, garbled, UnitKind::Kind2, " 0.2.7", 0);
+        EXPECT_EQ(tick.fault, c.fault);
+        EXPECT_EQ(tick.lost, c.lost);
+        EXPECT_EQ(tick.answeredLate, c.answeredLate);
+        if (!c.lost) {
+            EXPECT_EQ(status.GyroInfoStale[AxisE], c.fault.has_value());
+        }
+    }
+}
+
 TEST(LiveStatus, PollEndsAtOnceWhenTheUnitIsGone)
 {
     test::ScriptedPort port;

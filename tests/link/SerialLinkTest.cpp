@@ -104,7 +104,7 @@ TEST_F(LinkFixture, AToldWaitChangesNeitherTheReplyNorTheTimeOut)
         {"pieces with pauses under T",
          {{0, "0"}, {199, "00A"}, {150, "0\r\n"}},
          7,
-         {50, 100, 150, 200, 250, 300}},
+         {50, 100, 150, 209, 259, 309}},
         {"pause longer than T", {{0, "OK"}, {201, "\r\n"}}, 4, {50, 100, 150}},
         {"first byte later than T", {{201, "OK\r\n"}}, 4, {50, 100, 150}},
         {"silence", {}, 4, {50, 100, 150}},
@@ -120,6 +120,7 @@ TEST_F(LinkFixture, AToldWaitChangesNeitherTheReplyNorTheTimeOut)
             std::int64_t ms;
         };
         const auto run = [&] {
+            port.nowMs += 1000; // apart from the wait before: no pace to keep
             answer = c.answer;
             const std::int64_t t0 = port.nowMs;
             const bool ok = link.exchange("VER\r\n", c.n, 200, LossCheck::Off);
@@ -143,6 +144,7 @@ TEST_F(LinkFixture, AToldWaitChangesNeitherTheReplyNorTheTimeOut)
     wait = {};
     wait.onWaiting = [this] { port.close(); };
     answer = {};
+    port.nowMs += 1000;
     const std::int64_t t0 = port.nowMs;
     EXPECT_FALSE(link.exchange("VER\r\n", 4, 5000, LossCheck::Off));
     EXPECT_EQ(port.nowMs - t0, SerialLink::WaitSliceMs);

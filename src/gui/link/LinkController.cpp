@@ -2,7 +2,9 @@
 #include "link/UnitProtocol.h"
 
 #include "app/FlowGuard.h"
+#include "app/StatusFaultNotes.h"
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "flows/ConnectFlow.h"
 #include "gui/link/StatusChart.h"
 #include "gui/link/WindowShape.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <stdexcept>
@@ -162,6 +165,7 @@ LinkView LinkView::find(const WindowShell &shell)
     v.GainChart = shell.control<StripChart>(QStringLiteral("GainChart"));
     v.GainChartTxButton = shell.control<QAbstractButton>(QStringLiteral("GainChartTxButton"));
     v.WaitingNote = shell.control<QLabel>(QStringLiteral("WaitingNote"));
+    v.StatusLine = shell.control<QStatusBar>(QStringLiteral("StatusLine"));
 
     v.shape = findShapeControls(shell);
     return v;
@@ -392,9 +396,11 @@ void LinkController::Timer2Timer()
                                             window_.appliedAxisMode());
     statusHistory.record(shell_.services().clock.nowMs(), result, liveStatus);
     if (result.lost) {
-        linkLost();
+        showStatusFault(std::nullopt);
+        linkLost(result.answeredLate);
         return;
     }
+    showStatusFault(result.fault);
     toggleVisible(view_.LEDGreenImage);
     // A garbled poll renews no view; the page still shows what the poll kept, dimmed.
     if (result.view)
@@ -418,10 +424,24 @@ void LinkController::showStatusChart()
     vireo::showStatusChart(*view_.GainChart, statusHistory, line, shell_);
 }
 
-void LinkController::linkLost()
+void LinkController::linkLost(bool answeredLate)
 {
     disconnectUnit();
-    reportLinkFault("LinkLostMessage", MsgIcon::Error);
+    reportLinkFault(answeredLate ? "LinkLateMessage" : "LinkLostMessage", MsgIcon::Error);
+}
+
+void LinkController::showStatusFault(const std::optional<PollFault> &fault)
+{
+    if (!fault) {
+        // What the status line said of an earlier poll is over; anything said since stays.
+        if (!statusFaultShown_.isEmpty() && view_.StatusLine->currentMessage() == statusFaultShown_)
+            view_.StatusLine->clearMessage();
+        statusFaultShown_.clear();
+        return;
+    }
+    statusFaultShown_ =
+        QString::fromStdString(fillIn(windowText(shell_, statusFaultKey(fault->fault)), {fault->command}));
+    view_.StatusLine->showMessage(statusFaultShown_);
 }
 
 namespace

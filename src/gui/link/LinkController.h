@@ -22,6 +22,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QStatusBar;
 class QProgressBar;
 class QTimer;
 class QWidget;
@@ -76,7 +77,8 @@ struct LinkView {
     std::vector<StaticText *> statusReadOuts;        // every read-out and lamp above, dimmed together
     StripChart *GainChart = nullptr;                 // the last minute of the gains
     QLabel *WaitingNote = nullptr;                   // the status line's note while the unit is waited on
-    QAbstractButton *GainChartTxButton = nullptr;    // the chart shows the transmitter gains
+    QStatusBar *StatusLine = nullptr;
+    QAbstractButton *GainChartTxButton = nullptr; // the chart shows the transmitter gains
 
     ShapeControls shape;
 
@@ -120,8 +122,10 @@ public:
     LiveStatus liveStatus;                   // the unit's live status as last polled
     bool inPollingTick = false;              // a tick is running (possibly inside a box it raised)
     GarbledStatusReport garbledStatusReport; // a status reply that stays garbled: one box
-    StatusHistory statusHistory;             // what the ticks of this connection polled
-    QTimer *Timer2 = nullptr;                // 500 ms, running from the end of start-up
+    // What the status line says of the poll's faulty replies.
+    void showStatusFault(const std::optional<PollFault> &fault);
+    StatusHistory statusHistory; // what the ticks of this connection polled
+    QTimer *Timer2 = nullptr;    // 500 ms, running from the end of start-up
 
     void setSerialDefaults(); // line settings and time-outs of the link
     void ConnectSpeedButtonClick();
@@ -147,7 +151,8 @@ public:
     // The chart from statusHistory, with the lines the user chose, in the window's language.
     void showStatusChart();
     // The unit stopped answering while connected: disconnect and say so.
-    void linkLost();
+    // The unit was lost; answeredLate: it was heard all the same, too late or garbled.
+    void linkLost(bool answeredLate = false);
     // A box with the language text of key.
     void reportLinkFault(const char *key, MsgIcon icon);
     void PirouCheckButtonClick();
@@ -168,6 +173,7 @@ private:
     LinkWindow &window_;
     LinkView view_;
     WaitingForUnit waitingForUnit_{shell_};
+    QString statusFaultShown_; // the status line's note of a faulty status reply, while shown
 };
 
 } // namespace vireo

@@ -1,5 +1,6 @@
 // The polling tick through the window: lamps, the ping that notices a lost unit, the poll by
 // kind and version, and the GAIN CONTROL STATUS page.
+#include "common/Text.h"
 #include "gui/link/LinkWindowFixture.h"
 #include "gui/link/StatusChart.h"
 #include "link/UnitProtocol.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QStatusBar>
 
 #include <map>
 
@@ -213,6 +215,43 @@ TEST_F(MonitoringWindowTest, WhileTheUnitIsWaitedOnTheWindowPaintsAndSaysSo)
         EXPECT_TRUE(note->isHidden());
         EXPECT_EQ(form->Connected, !c.lost);
     }
+}
+
+// A faulty status reply is named in the status line, whatever went wrong with it, until a
+// poll comes in whole; a unit that answers the tick's ping too late is not said to be silent.
+TEST_F(MonitoringWindowTest, TheStatusLineSaysWhatWentWrongWithAStatusReply)
+{
+    struct Case {
+        const char *fault;
+        const char *key;
+    };
+    for (const Case &c :
+         {Case{"GINFO E:silence", "StatusReplyMissing"}, Case{"GINFO E:short", "StatusReplyShort"},
+          Case{"GINFO E:late=5100", "StatusReplyLate"}, Case{"GINFO E:garbage", "StatusReplyGarbled"}}) {
+        SCOPED_TRACE(c.fault);
+        start(unitConfig(UnitKind::Kind2, " 0.5.0"));
+        connect();
+        auto *line = control<QStatusBar>("StatusLine");
+        unit->addFault(c.fault);
+        if (std::string_view(c.key) == "StatusReplyGarbled")
+            script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
+        tick();
+        script.verify();
+        EXPECT_TRUE(form->Connected);
+        EXPECT_EQ(line->currentMessage().toStdString(), fillIn(language(c.key).toStdString(), {"GINFO E"}));
+        unit->clearFaults();
+        clock.advance(2000); // a late reply is in by now
+        tick();
+        EXPECT_EQ(line->currentMessage(), QString());
+    }
+
+    start(unitConfig(UnitKind::Kind2, " 0.5.0"));
+    connect();
+    unit->addFault("PING:late=300");
+    script.expectMessage(MsgIcon::Error, "LinkLateMessage");
+    tick();
+    script.verify();
+    EXPECT_FALSE(form->Connected);
 }
 
 TEST_F(MonitoringWindowTest, DisconnectByButtonBlanksThePage)
