@@ -61,7 +61,7 @@ public:
     QString text(const QString &key) const override;
     QString word(const QString &key) const override { return language.word(key); }
     bool askYesNo(const char *key) override;
-    void setReadWriteByActivePage() override;
+    void applyEnableRule() override;
     void setPageVisible(const QString &tabSheet, bool visible) override;
     bool isPageVisible(const QString &tabSheet) const override;
 

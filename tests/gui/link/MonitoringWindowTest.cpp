@@ -140,7 +140,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
         }
         script.verify();
         EXPECT_LE(frozen, StatusTimeoutMs + 200);
-        EXPECT_FALSE(form->Connected);
+        EXPECT_FALSE(form->connected());
         EXPECT_FALSE(shown("LEDGreenImage"));
         EXPECT_FALSE(bus->port().isOpen());
         EXPECT_EQ(control<QAbstractButton>("ConnectSpeedButton")->text(), language("ConnectButton"));
@@ -160,7 +160,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
         unit->clearFaults();
         unit->reconnect();
         connect();
-        ASSERT_TRUE(form->Connected);
+        ASSERT_TRUE(form->connected());
         tick();
         EXPECT_EQ(textOf("StaticText35"), QStringLiteral("100"));
         EXPECT_TRUE(lit("StaticText7"));
@@ -198,12 +198,13 @@ TEST_F(MonitoringWindowTest, PauseFlagsStopTheTick)
 {
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
-    for (bool *flag : {&form->Updating, &form->Resetting}) {
-        *flag = true;
+    using Setter = void (WindowShell::*)(bool);
+    for (Setter pause : {&WindowShell::setUpdating, &WindowShell::setResetting}) {
+        (form.get()->*pause)(true);
         const bool green = shown("LEDGreenImage");
         EXPECT_EQ(oneTick(), Strings{});
         EXPECT_EQ(shown("LEDGreenImage"), green);
-        *flag = false;
+        (form.get()->*pause)(false);
     }
 }
 
@@ -345,7 +346,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         for (int i = 0; i < 20; ++i)
             tick();
         EXPECT_EQ(script.messages().size(), boxes);
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
 
         unit->clearFaults();
         tick();
@@ -356,7 +357,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
         tick();
         script.verify();
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
     }
 }
 
@@ -401,7 +402,7 @@ TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
     const std::int64_t silentTo = clock.nowMs();
     unit->clearFaults();
     ticks(30);
-    ASSERT_TRUE(form->Connected);
+    ASSERT_TRUE(form->connected());
 
     const QImage image = chart->grab().toImage();
     const QRect plot = chart->plotRect();
@@ -419,7 +420,7 @@ TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
     EXPECT_GT(pixelsOf(image, plot, axisColour(AxisR), xOf(silentFrom) + 3, xOf(silentTo) - 3), 0);
 
     control<QAbstractButton>("ConnectSpeedButton")->click();
-    ASSERT_FALSE(form->Connected);
+    ASSERT_FALSE(form->connected());
     EXPECT_TRUE(chart->isFrozen());
     EXPECT_FALSE(chart->series().at(AxisA).runs.isEmpty()); // kept, dimmed
 
@@ -457,7 +458,7 @@ TEST_F(MonitoringWindowTest, ReadOutsThePollDidNotRefreshAreDimmedUntilAGoodPoll
             script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
         tick();
         script.verify();
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
         EXPECT_EQ(textOf("StaticText38"), QStringLiteral("100")); // kept
         for (const char *name : elevator)
             EXPECT_TRUE(control<StaticText>(name)->isDimmed()) << name;

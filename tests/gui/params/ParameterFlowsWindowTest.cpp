@@ -120,7 +120,7 @@ TEST_F(ParamsFlows, UnitThatStopsAnsweringAfterElevatorModeSet1)
     EXPECT_NE(
         dialogs.messages().back().text.find(f.text(QStringLiteral("SafeNotWrittenRecords")).toStdString()),
         std::string::npos);
-    EXPECT_FALSE(f.Connected);
+    EXPECT_FALSE(f.connected());
     EXPECT_FALSE(control<QPushButton>("WriteButton")->isEnabled());
 }
 
@@ -244,7 +244,7 @@ TEST_F(ParamsFlows, PirouetteSetWritesTheCommonBlockOnly)
     EXPECT_EQ(f.AppliedAxisMode, 0);
     EXPECT_EQ(unit->store().common[4], 420);
 
-    f.Connected = false;
+    f.setConnected(false);
     unit->clearTranscript();
     f.writeCommonFlow();
     EXPECT_TRUE(lines().empty());
