@@ -788,7 +788,7 @@ struct FaultMatrix::Impl {
             out.push_back("still marked as updating");
         if (f.resetting())
             out.push_back("still marked as resetting");
-        if (f.inPollingTick)
+        if (f.linkController_.inPollingTick)
             out.push_back("still inside a polling tick");
         if (!f.PageControl1->isEnabled())
             out.push_back("the pages stay locked");

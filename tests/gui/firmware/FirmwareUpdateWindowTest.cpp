@@ -60,7 +60,7 @@ protected:
         bus->addPort("COM3", SimulatedBus::ftdiBusId("A50285BI"), unit.get());
         form = std::make_unique<TForm1>(Services{clock, dialogs, bus->port(), *bus, dir.path()});
         form->Timer2->stop(); // polling ticks would interleave by wall-clock time
-        form->connectUnit();
+        form->linkController_.connectUnit();
         ASSERT_TRUE(form->connected());
         unit->clearTranscript();
     }

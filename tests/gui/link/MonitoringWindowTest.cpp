@@ -185,7 +185,7 @@ TEST_F(MonitoringWindowTest, UnknownAndKnownPageKeepTheAxisModeState)
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
     form->AppliedAxisMode = 1;
-    form->enableThreeAxisControls(false);
+    form->parameterController_.enableThreeAxisControls(false);
     tick();
     EXPECT_FALSE(control("StaticText35")->isEnabled());
     EXPECT_TRUE(control("StaticText41")->isEnabled());
@@ -336,7 +336,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         EXPECT_EQ(QString::fromStdString(box.text), language("LinkStatusGarbledMessage"));
         EXPECT_FALSE(box.text.empty());
         EXPECT_EQ(sentWhileOpen, 0u);
-        EXPECT_FALSE(form->inPollingTick);
+        EXPECT_FALSE(form->linkController_.inPollingTick);
         EXPECT_EQ(form->liveStatus.GyroInfo[1][2], 512); // the garbled answer changed nothing
         EXPECT_EQ(form->liveStatus.GyroInfo[0][2], -512);
         EXPECT_EQ(textOf("StaticText38"), QStringLiteral("100")); // the page is not renewed
