@@ -17,6 +17,13 @@ std::optional<std::size_t> indexOf(const std::array<std::string_view, N> &names,
     return static_cast<std::size_t>(at - names.begin());
 }
 
+// READ and WRITE work on the pages of the parameters: not at the positions 1, 3 and 4 among
+// the visible tabs (with all tabs visible: the status, update and reset pages).
+bool readWriteOnPage(int pagePosition)
+{
+    return pagePosition != 1 && pagePosition != 3 && pagePosition != 4;
+}
+
 } // namespace
 
 bool EnabledControls::enabled(std::string_view name) const
@@ -26,11 +33,6 @@ bool EnabledControls::enabled(std::string_view name) const
     if (const auto i = indexOf(FlowBlockedMenuItems, name))
         return menuItems[*i];
     return false;
-}
-
-bool readWriteOnPage(int pagePosition)
-{
-    return pagePosition != 1 && pagePosition != 3 && pagePosition != 4;
 }
 
 bool isPirouetteButton(std::string_view name)

@@ -33,10 +33,6 @@ struct EnabledControls {
     bool enabled(std::string_view name) const;
 };
 
-// READ and WRITE work on the pages of the parameters: not at the positions 1, 3 and 4 among
-// the visible tabs (with all tabs visible: the status, update and reset pages).
-bool readWriteOnPage(int pagePosition);
-
 EnabledControls enabledControls(const WindowSituation &s);
 
 // The pirouette buttons, whose state the pirouette group's use box asks for.
