@@ -69,6 +69,8 @@ TEST(EnableRule, EachSituationEnablesItsControls)
     updating.updating = true;
     WindowSituation resetting = connectedOn(4);
     resetting.resetting = true;
+    WindowSituation disconnectedOnParameters = connectedOn(0);
+    disconnectedOnParameters.connected = false;
     WindowSituation lostDuringUpdate; // the update ended without the unit: disconnected
     lostDuringUpdate.applicationFirmware = true;
     lostDuringUpdate.pagePosition = 3;
@@ -86,13 +88,7 @@ TEST(EnableRule, EachSituationEnablesItsControls)
         {"connected, update page", connectedOn(3), unitThere},
         {"connected, reset page", connectedOn(4), unitThere},
         {"connected to a unit with only its loader", loaderOnly, unitThere},
-        {"disconnected on the control parameter page",
-         [] {
-             WindowSituation s = connectedOn(0);
-             s.connected = false;
-             return s;
-         }(),
-         idle},
+        {"disconnected on the control parameter page", disconnectedOnParameters, idle},
         {"the update ended with the unit lost", lostDuringUpdate, idle},
         // A running flow holds every other flow off, the menu's dialogs too.
         {"connecting", running(WindowSituation{}, Flow::Connect), nothing},
