@@ -73,7 +73,7 @@ void WindowIdle(benchmark::State &state)
     form.PageControl1->setCurrentWidget(form.control<QWidget>(page == 0 ? "TabSheet2" : "TabSheet3"));
     chart->setVisible(page == 2);
     form.control<QAbstractButton>("ConnectSpeedButton")->click();
-    if (!form.Connected) {
+    if (!form.connected()) {
         state.SkipWithError("the window did not connect to kalm07-sim");
         return;
     }
@@ -95,7 +95,7 @@ void WindowIdle(benchmark::State &state)
         state.counters["ticks"] = ticks;
         state.counters["chart_paints"] = counter.paints;
     }
-    if (!form.Connected)
+    if (!form.connected())
         state.SkipWithError("the unit was lost during the run");
 }
 

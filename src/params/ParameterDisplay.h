@@ -41,9 +41,11 @@ inline constexpr std::array<std::string_view, 2> AxisModeButtons = {"AxisMode3Ax
 inline constexpr std::array<std::string_view, ModeSetCount> ModeSetButtons = {
     "Mode0RadioButton", "Mode1RadioButton", "ExtraRadioButton"};
 
-// Controls that follow PirouUse (enabled exactly when it is 1).
-inline constexpr std::array<std::string_view, 6> PirouDependentControls = {
-    "PirouDirCheckBox", "Label63", "Label70", "PirouCheckButton", "PirouGainSetButton", "Edit25"};
+// Controls that follow PirouUse (enabled exactly when it is 1). The pirouette check and Set
+// buttons follow it too, through the window's enable rule, which also holds them off while a
+// flow runs.
+inline constexpr std::array<std::string_view, 4> PirouDependentControls = {"PirouDirCheckBox", "Label63",
+                                                                           "Label70", "Edit25"};
 
 // Combo boxes showing a common field as their item index, in the order they are set.
 struct ComboField {

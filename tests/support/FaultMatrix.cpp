@@ -382,7 +382,7 @@ public:
     {
         if (def_.connectFirst) {
             click("ConnectSpeedButton");
-            if (!form->Connected || dialogs.size() != 0)
+            if (!form->connected() || dialogs.size() != 0)
                 throw std::runtime_error("the connection before the flow did not go cleanly");
         }
         switch (def_.flow) {
@@ -533,8 +533,8 @@ struct Outcome {
 
 Outcome outcomeOf(const Bench &b)
 {
-    return {b.form->WorkValues, b.form->CurValues, b.form->DefValues,
-            b.unit->store(),    b.form->Connected, b.form->FirmwareVersion};
+    return {b.form->WorkValues, b.form->CurValues,   b.form->DefValues,
+            b.unit->store(),    b.form->connected(), b.form->FirmwareVersion};
 }
 
 // The first difference, or empty.
@@ -782,7 +782,7 @@ struct FaultMatrix::Impl {
     // A WRITE clicked right after the flow, the user having edited nothing more.
     static void followUpWrite(Bench &b)
     {
-        if (!b.form->Connected)
+        if (!b.form->connected())
             return;
         showParameterPage(b);
         if (b.enabled("WriteButton"))
@@ -794,11 +794,11 @@ struct FaultMatrix::Impl {
     {
         std::vector<std::string> out;
         TForm1 &f = *b.form;
-        if (f.Updating)
+        if (f.updating())
             out.push_back("still marked as updating");
-        if (f.Resetting)
+        if (f.resetting())
             out.push_back("still marked as resetting");
-        if (f.inPollingTick)
+        if (f.linkController_.inPollingTick)
             out.push_back("still inside a polling tick");
         if (!f.PageControl1->isEnabled())
             out.push_back("the pages stay locked");
@@ -824,10 +824,10 @@ struct FaultMatrix::Impl {
             return errors;
         };
         if (b.unit->loaderOnly()) {
-            if (b.form->Connected)
+            if (b.form->connected())
                 b.click("ConnectSpeedButton");
             b.click("ConnectSpeedButton");
-            if (!b.form->Connected || !b.enabled("FileFirmUpdateButton")) {
+            if (!b.form->connected() || !b.enabled("FileFirmUpdateButton")) {
                 problems.push_back("a unit with only its loader cannot be connected for a new update");
                 return problems;
             }
@@ -836,16 +836,16 @@ struct FaultMatrix::Impl {
             if (b.unit->loaderOnly() || !errorsSince(mark).empty())
                 problems.push_back("the repeated update did not go through: " + joined(errorsSince(mark)));
         }
-        if (b.form->Connected) {
+        if (b.form->connected()) {
             b.click("ConnectSpeedButton");
-            if (b.form->Connected) {
+            if (b.form->connected()) {
                 problems.push_back("the window cannot disconnect");
                 return problems;
             }
         }
         std::size_t mark = b.dialogs.size();
         b.click("ConnectSpeedButton");
-        if (!b.form->Connected || !errorsSince(mark).empty()) {
+        if (!b.form->connected() || !errorsSince(mark).empty()) {
             problems.push_back("a clean reconnect fails " + joined(errorsSince(mark)));
             return problems;
         }
@@ -1065,7 +1065,7 @@ struct FaultMatrix::Impl {
             });
             if (errors > 1 || infos)
                 problems.push_back("more than one box for a polling fault (" + describeShown() + ")");
-            else if (!b.form->Connected && errors == 0)
+            else if (!b.form->connected() && errors == 0)
                 problems.push_back("the link was lost without a word");
             break;
         }

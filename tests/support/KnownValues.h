@@ -12,8 +12,8 @@ inline void markAllKnown(TForm1 &form)
     for (auto *known : {&form.CurKnown, &form.DefKnown})
         for (auto &axis : *known)
             axis.fill(true);
-    form.CurCommon = form.WorkValues.common;
-    form.CurCommonKnown = true;
+    form.parameterController_.CurCommon = form.WorkValues.common;
+    form.parameterController_.CurCommonKnown = true;
 }
 
 } // namespace vireo::test

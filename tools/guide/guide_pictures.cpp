@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         form.Timer2->stop(); // the ticks come from here, in virtual time
         form.Timer2Timer();
         form.Timer2Timer();
-        if (!form.Connected) {
+        if (!form.connected()) {
             std::fprintf(stderr, "guide_pictures: the simulated unit did not connect\n");
             return 1;
         }

@@ -253,7 +253,7 @@ void EditingController::UpDown1Click(UpDown *spin)
 
 void EditingController::showSelectedModeSet()
 {
-    const ModeSelectSteps steps = modeSelectSteps(shell_.Connected);
+    const ModeSelectSteps steps = modeSelectSteps(shell_.connected());
     if (steps.showDefaults)
         window_.showDefaults();
     if (steps.showParameters)
@@ -286,6 +286,7 @@ void EditingController::PirouUseCheckBoxClick()
     storeCommon(CommonField::PirouUse, checkBoxValue(on));
     for (QWidget *w : view_.pirouDependentControls)
         w->setEnabled(on);
+    shell_.setPirouetteButtonsOn(on);
 }
 
 void EditingController::PirouDirCheckBoxClick()

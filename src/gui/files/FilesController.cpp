@@ -16,9 +16,7 @@
 
 #include <QComboBox>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 
 namespace vireo
 {
@@ -27,8 +25,6 @@ FilesView FilesView::find(const WindowShell &shell)
 {
     FilesView v;
     v.ResHeliSelectComboBox = shell.control<QComboBox>(QStringLiteral("ResHeliSelectComboBox"));
-    v.ReadButton = shell.control<QPushButton>(QStringLiteral("ReadButton"));
-    v.WriteButton = shell.control<QPushButton>(QStringLiteral("WriteButton"));
     return v;
 }
 
@@ -56,11 +52,8 @@ public:
     }
     void stepProgress(int n) override { c_.ResetProgressForm->step(n); }
     void closeProgress() override { c_.ResetProgressForm->close(); }
-    void setReadWriteEnabled(bool enabled) override
-    {
-        c_.view_.WriteButton->setEnabled(enabled);
-        c_.view_.ReadButton->setEnabled(enabled);
-    }
+    // READ and WRITE are off while the reset runs: the enable rule holds every flow off.
+    void setReadWriteEnabled(bool) override {}
     void applyAxisMode() override { c_.window_.applyAxisMode(); }
     void takeUnitCopy() override { c_.window_.takeUnitCopy(); }
     void showParameters() override { c_.window_.showParameters(); }
@@ -92,7 +85,7 @@ public:
     // Limits as the connected unit takes them.
     UnitProfile unitForLimits() override
     {
-        return shell_.Connected ? window_.unitProfile() : FileFlowHost::unitForLimits();
+        return shell_.connected() ? window_.unitProfile() : FileFlowHost::unitForLimits();
     }
 
 private:
@@ -197,7 +190,8 @@ void FilesController::ResetButtonClick()
     // Polling stays paused and the pages locked only while the flow runs, however it ends.
     shell_.PageControl1->setEnabled(false);
     const auto unlock = qScopeGuard([this] { shell_.PageControl1->setEnabled(true); });
-    const QScopedValueRollback<bool> resetting(shell_.Resetting, true);
+    shell_.setResetting(true);
+    const auto done = qScopeGuard([this] { shell_.setResetting(false); });
     resetFlow();
 }
 

@@ -12,7 +12,6 @@
 #include <string>
 
 class QComboBox;
-class QPushButton;
 
 namespace vireo
 {
@@ -23,8 +22,6 @@ class TProgressForm;
 // The controls the files controller uses, by their layout names.
 struct FilesView {
     QComboBox *ResHeliSelectComboBox = nullptr;
-    QPushButton *ReadButton = nullptr;
-    QPushButton *WriteButton = nullptr;
 
     static FilesView find(const WindowShell &shell);
 };

@@ -5,7 +5,6 @@
 #include "link/Discovery.h"
 #include "widgets/PageControl.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -15,8 +14,6 @@ namespace vireo
 FirmwareView FirmwareView::find(const WindowShell &shell)
 {
     FirmwareView v;
-    v.FileFirmUpdateButton = shell.control<QAbstractButton>(QStringLiteral("FileFirmUpdateButton"));
-    v.ConnectSpeedButton = shell.control<QAbstractButton>(QStringLiteral("ConnectSpeedButton"));
     v.Label53 = shell.control<QLabel>(QStringLiteral("Label53"));
     v.ProgressBar1 = shell.control<QProgressBar>(QStringLiteral("ProgressBar1"));
     return v;
@@ -33,28 +30,25 @@ public:
     UnitKind unitKind() override { return window_.unitProfile().kind; }
     std::string firmwareVersion() override { return std::string(window_.unitProfile().firmware); }
 
+    // While the update runs, the enable rule holds UPDATE, CONNECT and every other flow off;
+    // at its end it offers UPDATE again only with the unit connected.
     void beginUpdate() override
     {
-        shell_.Updating = true;
-        view_.FileFirmUpdateButton->setEnabled(false);
+        shell_.setUpdating(true);
         view_.ProgressBar1->setValue(0);
     }
     void endUpdate() override
     {
-        if (locked_) {
-            view_.ConnectSpeedButton->setEnabled(true);
+        if (locked_)
             shell_.PageControl1->setEnabled(true);
-        }
-        view_.FileFirmUpdateButton->setEnabled(true);
         view_.Label53->clear();
-        shell_.Updating = false;
+        shell_.setUpdating(false);
     }
-    // Nothing of the window changes under the transfer; the flow's BusyFlow keeps the other
-    // flows and the menu's dialogs out.
+    // No page changes under the transfer; the flow's BusyFlow keeps the other flows and the
+    // menu's dialogs out.
     void lockForTransfer() override
     {
         shell_.PageControl1->setEnabled(false);
-        view_.ConnectSpeedButton->setEnabled(false);
         locked_ = true;
     }
     void transferStarted() override { view_.Label53->setText(shell_.text(QStringLiteral("UPDFileLabel2"))); }
@@ -66,7 +60,7 @@ public:
     void clearProgress() override { view_.ProgressBar1->setValue(0); }
 
     bool backupBeforeOverwrite(std::string &note) override { return window_.backupBeforeOverwrite(note); }
-    void setParamsLoaded(bool loaded) override { shell_.ParamsLoaded = loaded; }
+    void setParamsLoaded(bool loaded) override { shell_.setParamsLoaded(loaded); }
     void forgetUnitValues() override { window_.forgetUnitValues(); }
     bool findUnitPort() override { return window_.findUnitPort().has_value(); }
     void identifyUnit() override { window_.identifyUnit(); }

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-class QAbstractButton;
 class QLabel;
 class QProgressBar;
 
@@ -20,8 +19,6 @@ class SerialLink;
 
 // The controls the firmware controller uses, by their layout names.
 struct FirmwareView {
-    QAbstractButton *FileFirmUpdateButton = nullptr;
-    QAbstractButton *ConnectSpeedButton = nullptr;
     QLabel *Label53 = nullptr; // the update's status line
     QProgressBar *ProgressBar1 = nullptr;
 

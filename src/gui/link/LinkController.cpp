@@ -1,6 +1,7 @@
 #include "gui/link/LinkController.h"
 #include "link/UnitProtocol.h"
 
+#include "app/EnableRule.h"
 #include "app/FlowGuard.h"
 #include "app/StatusFaultNotes.h"
 #include "common/Paths.h"
@@ -132,12 +133,6 @@ LinkView LinkView::find(const WindowShell &shell)
     v.ConnectSpeedButton = shell.control<QAbstractButton>(QStringLiteral("ConnectSpeedButton"));
     v.LEDRedImage = widget("LEDRedImage");
     v.LEDGreenImage = widget("LEDGreenImage");
-    v.ReadButton = widget("ReadButton");
-    v.WriteButton = widget("WriteButton");
-    v.ReadButton2 = widget("ReadButton2");
-    v.WriteButton2 = widget("WriteButton2");
-    v.FileFirmUpdateButton = widget("FileFirmUpdateButton");
-    v.ResetButton = widget("ResetButton");
     v.ProgressBar1 = shell.control<QProgressBar>(QStringLiteral("ProgressBar1"));
     v.PirouCheckResultLabel = shell.control<QLabel>(QStringLiteral("PirouCheckResultLabel"));
 
@@ -201,7 +196,7 @@ public:
     void showParameters() override { c_.window_.showParameters(); }
     void showDefaults() override { c_.window_.showDefaults(); }
     void readParameters() override { c_.window_.readParameters(); }
-    void setParamsLoaded(bool loaded) override { c_.shell_.ParamsLoaded = loaded; }
+    void setParamsLoaded(bool loaded) override { c_.shell_.setParamsLoaded(loaded); }
     void markConnected() override { c_.markConnected(); }
     UdevRule udevRule() override
     {
@@ -233,7 +228,7 @@ void LinkController::attachView()
 
 void LinkController::setSerialDefaults()
 {
-    setUpLink(link, [this] { return !shell_.Updating; });
+    setUpLink(link, [this] { return !shell_.updating(); });
 }
 
 void LinkController::applyShapeStep(const ShapeStep &step)
@@ -253,7 +248,12 @@ void LinkController::applyShapeStep(const ShapeStep &step)
     }
     case ShapeAction::Enable:
     case ShapeAction::Disable:
-        shapeControl(c.widgets, step.control)->setEnabled(step.action == ShapeAction::Enable);
+        // The pirouette buttons are the enable rule's: a unit without pirouette compensation
+        // turns them off as its use box would.
+        if (isPirouetteButton(step.control))
+            shell_.setPirouetteButtonsOn(step.action == ShapeAction::Enable);
+        else
+            shapeControl(c.widgets, step.control)->setEnabled(step.action == ShapeAction::Enable);
         break;
     case ShapeAction::SetTextKey: // as the language table sets it: Japanese wraps between phrases
         setCaption(shapeControl(c.labels, step.control), shell_.text(qs(step.arg)));
@@ -294,16 +294,13 @@ void LinkController::markConnected()
 {
     view_.LEDRedImage->hide();
     view_.LEDGreenImage->show();
-    view_.FileFirmUpdateButton->setEnabled(true);
-    view_.ResetButton->setEnabled(true);
     view_.ConnectSpeedButton->setText(shell_.text(QStringLiteral("DisconnectButton")));
     view_.ProgressBar1->setValue(0);
-    shell_.setReadWriteByActivePage();
     garbledStatusReport.reset();
     statusHistory.clear();
     view_.GainChart->setFrozen(false);
     showStatusChart();
-    shell_.Connected = true;
+    shell_.setConnected(true); // READ and WRITE by the page shown, RESET and UPDATE on
 }
 
 void LinkController::reportLinkFault(const char *key, MsgIcon icon)
@@ -314,7 +311,7 @@ void LinkController::reportLinkFault(const char *key, MsgIcon icon)
 
 void LinkController::ConnectSpeedButtonClick()
 {
-    if (!shell_.Connected)
+    if (!shell_.connected())
         connectUnit();
     else if (!hasUnwrittenEdits(window_.workValues().origins) ||
              shell_.askYesNo("UnwrittenDisconnectMessage"))
@@ -349,11 +346,8 @@ void LinkController::disconnectUnit()
 {
     view_.LEDGreenImage->hide();
     view_.ConnectSpeedButton->setText(shell_.text(QStringLiteral("ConnectButton")));
-    for (QWidget *button : {view_.ReadButton, view_.WriteButton, view_.FileFirmUpdateButton,
-                            view_.ResetButton, view_.ReadButton2, view_.WriteButton2})
-        button->setEnabled(false);
     link.closePort();
-    shell_.Connected = false;
+    shell_.setConnected(false); // READ, WRITE, RESET and UPDATE off
     // What the status page showed is no longer the unit's live state; the chart keeps it, dimmed.
     liveStatus.forget();
     view_.GainChart->setFrozen(true);
@@ -380,11 +374,11 @@ void LinkController::Timer2Timer()
     // Marks the tick as running for its whole duration, however it ends.
     const QScopedValueRollback<bool> guard(inPollingTick, true);
 
-    if (!shell_.Connected) {
+    if (!shell_.connected()) {
         toggleVisible(view_.LEDRedImage);
         return;
     }
-    if (shell_.Updating || shell_.Resetting)
+    if (shell_.updating() || shell_.resetting())
         return;
     // No exchange of its own between two of a running flow (a write, a reset's wait, the boxes
     // of a connection); and while its own boxes are up, no flow starts inside it.

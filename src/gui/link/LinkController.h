@@ -59,12 +59,6 @@ struct LinkView {
     QAbstractButton *ConnectSpeedButton = nullptr;
     QWidget *LEDRedImage = nullptr;
     QWidget *LEDGreenImage = nullptr;
-    QWidget *ReadButton = nullptr;
-    QWidget *WriteButton = nullptr;
-    QWidget *ReadButton2 = nullptr;
-    QWidget *WriteButton2 = nullptr;
-    QWidget *FileFirmUpdateButton = nullptr;
-    QWidget *ResetButton = nullptr;
     QProgressBar *ProgressBar1 = nullptr;
     QLabel *PirouCheckResultLabel = nullptr;
 

@@ -11,7 +11,6 @@
 #include "widgets/TProgressForm.h"
 
 #include <QProgressBar>
-#include <QPushButton>
 
 namespace vireo
 {
@@ -21,7 +20,7 @@ class ParameterController::FlowHost : public ParameterFlowHost
 public:
     explicit FlowHost(ParameterController &c) : c_(c) {}
 
-    bool connected() override { return c_.shell_.Connected; }
+    bool connected() override { return c_.shell_.connected(); }
     bool readGroup(Selector group, ModeSet k) override { return c_.readGroup(group, k); }
     bool writeGroup(Selector group, ModeSet k) override { return c_.writeGroup(group, k); }
     ParameterSet &workValues() override { return c_.WorkValues; }
@@ -36,11 +35,8 @@ public:
     }
     void saveParameterFile() override { c_.window_.saveParameterFile(); }
 
-    void setReadWriteEnabled(bool enabled) override
-    {
-        c_.view_.ReadButton->setEnabled(enabled);
-        c_.view_.WriteButton->setEnabled(enabled);
-    }
+    // READ and WRITE are off while the flow runs: the enable rule holds every flow off.
+    void setReadWriteEnabled(bool) override {}
     void showProgress() override
     {
         c_.WriteProgressForm->ProgressBar1->setValue(0);
@@ -203,10 +199,8 @@ void ParameterController::waitWithEvents(int ms)
 
 void ParameterController::endOfMainFlow()
 {
-    if (!shell_.Connected)
-        return;
-    view_.ProgressBar1->setValue(0);
-    shell_.setReadWriteByActivePage();
+    if (shell_.connected())
+        view_.ProgressBar1->setValue(0);
 }
 
 void ParameterController::ReadButtonClick()

@@ -17,7 +17,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -39,8 +38,6 @@ struct ParameterControls {
         QWidget *spin = nullptr;
     };
 
-    QPushButton *ReadButton = nullptr;
-    QPushButton *WriteButton = nullptr;
     QProgressBar *ProgressBar1 = nullptr; // of the update page
     QLineEdit *Edit25 = nullptr;          // pirouette gain
     QAbstractButton *PirouUseCheckBox = nullptr;
@@ -124,7 +121,7 @@ public:
     // reset or a firmware update changes what the unit holds).
     void forgetUnitValues();
     void waitWithEvents(int ms);
-    void endOfMainFlow(); // update bar to 0, READ/WRITE by the active page, when connected
+    void endOfMainFlow(); // update bar to 0, when connected
 
     ModeSet selectedModeSet() const; // by the checked mode radio button
     void showParameters();

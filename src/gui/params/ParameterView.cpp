@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -93,8 +92,6 @@ ParameterControls ParameterControls::find(const WindowShell &shell)
 {
     const auto named = [&shell]<class T>(const char *name, T *&w) { w = shell.control<T>(name); };
     ParameterControls v;
-    named("ReadButton", v.ReadButton);
-    named("WriteButton", v.WriteButton);
     named("ProgressBar1", v.ProgressBar1);
     named("Edit25", v.Edit25);
     named("PirouUseCheckBox", v.PirouUseCheckBox);
@@ -188,6 +185,7 @@ void ParameterController::showValues()
     view_.PirouUseCheckBox->setChecked(pirouette);
     for (QWidget *w : view_.pirouDependent)
         w->setEnabled(pirouette);
+    shell_.setPirouetteButtonsOn(pirouette);
     view_.PirouDirCheckBox->setChecked(c.PirouDir() == 1);
     showNumber(view_.Edit25, c.PirouGain());
     view_.ERingUseCheckBox->setChecked(c.ERingOff() != 1);

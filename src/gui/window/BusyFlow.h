@@ -1,22 +1,15 @@
 #pragma once
-// The window side of FlowGuard: a scope that runs one flow. While it lasts, the controls that
-// start flows are disabled; when it ends, however it ends, each of them gets the state the
-// code asked for last: the state it had before, unless the flow itself enabled or disabled it
-// meanwhile (connecting enables READ, a lost unit disables it). A close asked for meanwhile
-// follows once the flow has ended.
+// The window side of FlowGuard: a scope that runs one flow. While a flow other than a polling
+// tick lasts, the enable rule (app/EnableRule.h) holds every flow-starting button and
+// flow-blocked menu item off; when it ends, however it ends, the rule sets them for the state
+// the flow left (connecting enables READ, a lost unit disables it). A close asked for
+// meanwhile follows once the flow has ended.
 #include "app/FlowGuard.h"
-
-#include <memory>
 
 namespace vireo
 {
 
 class WindowShell;
-struct FlowLockControls;
-class ControlLock;
-
-// The controls FlowStartingButtons and FlowBlockedMenuItems name, for WindowShell::flowLock.
-FlowLockControls findFlowLockControls(const WindowShell &shell);
 
 class BusyFlow
 {
@@ -32,7 +25,7 @@ public:
 private:
     WindowShell &form_;
     bool started_;
-    std::unique_ptr<ControlLock> lock_;
+    bool locks_;
 };
 
 } // namespace vireo

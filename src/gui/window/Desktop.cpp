@@ -71,7 +71,7 @@ void TForm1::MenuLanguageClick(const QString &id)
     openSettings()->setValue(QLatin1String(setting::Language), LanguageId);
 
     view_.ConnectSpeedButton->setText(
-        text(Connected ? QStringLiteral("DisconnectButton") : QStringLiteral("ConnectButton")));
+        text(connected() ? QStringLiteral("DisconnectButton") : QStringLiteral("ConnectButton")));
     if (kindShown)
         kind->setText(
             text(unitKind == UnitKind::Kind1 ? QStringLiteral("KALMKind1") : QStringLiteral("KALMKind2")));

@@ -57,7 +57,7 @@ SupportFacts TForm1::supportFacts()
     f.nowMs = link.log().now();
     f.ports = services_.ports.presentPorts();
     f.portTrials = link.log().portTrials();
-    f.connected = Connected;
+    f.connected = connected();
     f.unitPort = link.portName;
     f.baud = link.baudRate;
     f.openPortLatencyMs = link.isOpen() ? link.port().latencyTimerMs() : std::nullopt;

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace vireo
 {
@@ -25,12 +26,9 @@ constexpr std::array<const char *, 7> OptionComboBoxes = {
     "AuxOutComboBox",    "SwashNarrowComboBox", "RudNarrowComboBox"};
 constexpr std::array<const char *, 2> OtherComboBoxes = {"ResHeliSelectComboBox", "RxKindSelectComboBox"};
 
-// Disabled until a connection enables them.
-constexpr std::array<const char *, 12> DisabledAtStart = {
-    "ReadButton",       "WriteButton", "FileFirmUpdateButton",
-    "ResetButton",      "ReadButton2", "WriteButton2",
-    "PirouDirCheckBox", "Label63",     "Label70",
-    "PirouCheckButton", "Edit25",      "PirouGainSetButton"};
+// Disabled until the values shown enable them; the buttons among the pirouette controls, and
+// READ, WRITE, RESET and UPDATE, follow the enable rule.
+constexpr std::array<const char *, 4> DisabledAtStart = {"PirouDirCheckBox", "Label63", "Label70", "Edit25"};
 
 // Hidden for the whole run: the volume-limit read-outs of the status page, and the gain
 // grid's rows not in use (HiddenGainRowControls).
@@ -79,14 +77,16 @@ ShellView ShellView::find(const WindowShell &shell)
     v.otherComboBoxes = all<QComboBox>(shell, OtherComboBoxes);
     v.disabledAtStart = all<QWidget>(shell, DisabledAtStart);
     v.hiddenForGood = all<QWidget>(shell, HiddenForGood);
+    for (std::string_view name : FlowStartingButtons)
+        v.ruleButtons.push_back(shell.control<QWidget>(name));
+    for (std::string_view name : FlowBlockedMenuItems)
+        v.ruleMenuItems.push_back(shell.control<QAction>(name));
     const std::vector<QWidget *> hiddenRows = all<QWidget>(shell, HiddenGainRowControls);
     v.hiddenForGood.insert(v.hiddenForGood.end(), hiddenRows.begin(), hiddenRows.end());
     for (std::size_t i = 0; i < v.tabSheets.size(); ++i)
         v.tabSheets[i] = shell.control<QWidget>(QStringLiteral("TabSheet%1").arg(i + 1));
     for (std::size_t i = 0; i < WindowImages.size(); ++i)
         v.images[i] = {named<QLabel>(shell, WindowImages[i].control), WindowImages[i].file};
-    v.ReadButton = named<QWidget>(shell, "ReadButton");
-    v.WriteButton = named<QWidget>(shell, "WriteButton");
     v.ReadButton2 = named<QWidget>(shell, "ReadButton2");
     v.WriteButton2 = named<QWidget>(shell, "WriteButton2");
     v.ProgressBar1 = named<QProgressBar>(shell, "ProgressBar1");

@@ -27,12 +27,14 @@ struct ShellView {
 
     std::vector<QComboBox *> optionComboBoxes; // start-up selects their first item, twice
     std::vector<QComboBox *> otherComboBoxes;  // and of these once, at the end
-    std::vector<QWidget *> disabledAtStart;    // until a connection enables them
-    std::vector<QWidget *> hiddenForGood;      // for the whole run, the gain grid's unused rows too
-    std::array<QWidget *, 9> tabSheets{};      // TabSheet1 .. TabSheet9
+    std::vector<QWidget *> disabledAtStart;    // until a connection or the values enable them
+    // What the enable rule sets (app/EnableRule.h), in the order of FlowStartingButtons and
+    // FlowBlockedMenuItems.
+    std::vector<QWidget *> ruleButtons;
+    std::vector<QAction *> ruleMenuItems;
+    std::vector<QWidget *> hiddenForGood; // for the whole run, the gain grid's unused rows too
+    std::array<QWidget *, 9> tabSheets{}; // TabSheet1 .. TabSheet9
     std::array<Image, 4> images{};
-    QWidget *ReadButton = nullptr;
-    QWidget *WriteButton = nullptr;
     QWidget *ReadButton2 = nullptr;
     QWidget *WriteButton2 = nullptr;
     QProgressBar *ProgressBar1 = nullptr;

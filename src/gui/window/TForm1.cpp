@@ -1,5 +1,6 @@
 #include "gui/window/TForm1.h"
 
+#include "app/EnableRule.h"
 #include "app/WindowPlace.h"
 #include "gui/window/BusyFlow.h"
 #include "gui/window/KeyboardAndHints.h"
@@ -42,7 +43,6 @@ TForm1::TForm1(Services services, QWidget *parent)
 {
     buildLayout();
     view_ = ShellView::find(*this);
-    flowLock = findFlowLockControls(*this);
     contextHelp_.attachView();
     linkController_.attachView();
     parameterController_.attachView();
@@ -76,9 +76,9 @@ TForm1::TForm1(Services services, QWidget *parent)
     // 7. Qt paints every widget double-buffered already.
     // 8.
     SoftwareVersion = QStringLiteral("1.6.5");
-    Connected = false;
-    Updating = false;
-    Resetting = false;
+    setConnected(false);
+    setUpdating(false);
+    setResetting(false);
     setWindowTitle(windowTitle() + QStringLiteral(" Ver.") + SoftwareVersion);
     baseTitle_ = windowTitle();
     WriteProgressForm->setWindowTitle(windowTitle());
@@ -87,9 +87,11 @@ TForm1::TForm1(Services services, QWidget *parent)
     // 10.
     PageControl1->setCurrentWidget(view_.tabSheets[1]);
     PageControl2->setCurrentWidget(view_.tabSheets[6]);
-    // 11.
+    // 11. READ, WRITE, RESET, UPDATE and the pirouette buttons by the enable rule: nothing is
+    // connected and the pirouette use box is off.
     for (QWidget *w : view_.disabledAtStart)
         w->setEnabled(false);
+    setPirouetteButtonsOn(false);
     // 12.
     for (QWidget *w : view_.hiddenForGood)
         w->hide();
@@ -102,7 +104,7 @@ TForm1::TForm1(Services services, QWidget *parent)
     view_.ReadButton2->hide();
     view_.WriteButton2->hide();
     // 15.
-    ParamsLoaded = false;
+    setParamsLoaded(false);
     // 16.
     fillMaxTable();
     connectEditingHandlers();
@@ -231,23 +233,28 @@ void TForm1::closeAsked(QCloseEvent *event)
 void TForm1::PageControl1Change()
 {
     view_.ProgressBar1->setValue(0);
-    if (!Connected) {
-        view_.ReadButton->setEnabled(false);
-        view_.WriteButton->setEnabled(false);
-        return;
-    }
-    setReadWriteByActivePage();
+    applyEnableRule();
 }
 
-void TForm1::setReadWriteByActivePage()
+void TForm1::applyEnableRule()
 {
-    // A unit that runs only its loader has no parameters to read or write (its one page, UPDATE,
-    // is then the first visible tab).
-    const int position = PageControl1->visibleIndexOfCurrent();
-    const bool enabled =
-        hasApplicationFirmware(FirmwareVersion) && !(position == 1 || position == 3 || position == 4);
-    view_.ReadButton->setEnabled(enabled);
-    view_.WriteButton->setEnabled(enabled);
+    if (view_.ruleButtons.empty())
+        return; // the layout is not built yet
+    WindowSituation s;
+    s.connected = connected();
+    // A unit that runs only its loader has no parameters to read or write (its one page,
+    // UPDATE, is then the first visible tab).
+    s.applicationFirmware = hasApplicationFirmware(FirmwareVersion);
+    s.pagePosition = PageControl1->visibleIndexOfCurrent();
+    s.flow = flows.running();
+    s.updating = updating();
+    s.resetting = resetting();
+    s.pirouetteOn = pirouetteButtonsOn();
+    const EnabledControls enabled = enabledControls(s);
+    for (std::size_t i = 0; i < view_.ruleButtons.size(); ++i)
+        view_.ruleButtons[i]->setEnabled(enabled.buttons[i]);
+    for (std::size_t i = 0; i < view_.ruleMenuItems.size(); ++i)
+        view_.ruleMenuItems[i]->setEnabled(enabled.menuItems[i]);
 }
 
 void TForm1::setPageVisible(const QString &tabSheet, bool visible)

@@ -61,7 +61,7 @@ public:
     QString text(const QString &key) const override;
     QString word(const QString &key) const override { return language.word(key); }
     bool askYesNo(const char *key) override;
-    void setReadWriteByActivePage() override;
+    void applyEnableRule() override;
     void setPageVisible(const QString &tabSheet, bool visible) override;
     bool isPageVisible(const QString &tabSheet) const override;
 
@@ -132,16 +132,12 @@ public:
     UnitKind &unitKind = linkController_.unitKind;
     std::string &FirmwareVersion = linkController_.FirmwareVersion;
     LiveStatus &liveStatus = linkController_.liveStatus;
-    bool &inPollingTick = linkController_.inPollingTick;
-    GarbledStatusReport &garbledStatusReport = linkController_.garbledStatusReport;
     QTimer *&Timer2 = linkController_.Timer2;
     void setSerialDefaults() { linkController_.setSerialDefaults(); }
     void ConnectSpeedButtonClick() { linkController_.ConnectSpeedButtonClick(); }
-    void connectUnit() { linkController_.connectUnit(); }
     void disconnectUnit() { linkController_.disconnectUnit(); }
     std::optional<std::string> findUnitPort() { return linkController_.findUnitPort(); }
     bool identifyUnit() { return linkController_.identifyUnit(); }
-    void readStandardValuesOnConnect() { linkController_.readStandardValuesOnConnect(); }
     void Timer2Timer() { linkController_.Timer2Timer(); }
     void showStatusPage() { linkController_.showStatusPage(); }
     void linkLost() { linkController_.linkLost(); }
@@ -160,8 +156,6 @@ public:
     DefValuesType &DefValues = parameterController_.DefValues;
     RecordKnown &CurKnown = parameterController_.CurKnown;
     RecordKnown &DefKnown = parameterController_.DefKnown;
-    CommonBlock &CurCommon = parameterController_.CurCommon;
-    bool &CurCommonKnown = parameterController_.CurCommonKnown;
     std::int16_t &AppliedAxisMode = parameterController_.AppliedAxisMode;
     TProgressForm *&WriteProgressForm = parameterController_.WriteProgressForm; // parameter writing
 
@@ -169,10 +163,7 @@ public:
     SerialLink &unitLink() override { return link; }
     UnitProfile unitProfile() const override { return {unitKind, FirmwareVersion}; }
 
-    bool readGroup(Selector group, ModeSet k) { return parameterController_.readGroup(group, k); }
-    bool writeGroup(Selector group, ModeSet k) { return parameterController_.writeGroup(group, k); }
     void readFlow(bool ask) { parameterController_.readFlow(ask); }
-    void writeFlow() { parameterController_.writeFlow(); }
     void writeCommonFlow() override { parameterController_.writeCommonFlow(); }
     void takeUnitCopy() { parameterController_.takeUnitCopy(); }
     ParameterSet unitValues() const override { return parameterController_.unitValues(); }
@@ -182,12 +173,10 @@ public:
     }
     void forgetUnitCopy(Selector group, ModeSet k) override { parameterController_.forgetUnitCopy(group, k); }
     void forgetUnitValues() { parameterController_.forgetUnitValues(); }
-    void waitWithEvents(int ms) { parameterController_.waitWithEvents(ms); }
     void endOfMainFlow() { parameterController_.endOfMainFlow(); }
     ModeSet selectedModeSet() const override { return parameterController_.selectedModeSet(); }
     void showParameters() override { parameterController_.showParameters(); }
     void showDefaults() override { parameterController_.showDefaults(); }
-    void enableThreeAxisControls(bool enabled) { parameterController_.enableThreeAxisControls(enabled); }
     void applyAxisMode() { parameterController_.applyAxisMode(); }
     void workValuesEdited() override { parameterController_.workValuesEdited(); }
     void restartHistory() override { parameterController_.restartHistory(); }
@@ -198,7 +187,6 @@ public:
     // The handlers of the entry fields, spin buttons, mode selector and option controls (see
     // gui/editing/EditingController.h).
     EditingController editingController_{*this, *this, {WorkValues, CurValues, CurKnown, unitKind}};
-    vireo::MaxTable &MaxTable = editingController_.MaxTable; // upper limits of the gain fields
     void fillMaxTable() { editingController_.fillMaxTable(); }
     void connectEditingHandlers() { editingController_.connectEditingHandlers(); }
     bool EditKeyPress(QLineEdit *edit, const QString &typed)
@@ -235,10 +223,7 @@ public:
     void MenuFileBackupsClick() { filesController_.MenuFileBackupsClick(); }
     void ResetButtonClick() { filesController_.ResetButtonClick(); }
     void saveParameterFile() { filesController_.saveParameterFile(); }
-    void openParameterFile() { filesController_.openParameterFile(); }
     void openFileAtStart(const QString &path) { filesController_.openFileAtStart(path); }
-    bool loadPreset(int p) { return filesController_.loadPreset(p); }
-    void resetFlow() { filesController_.resetFlow(); }
     bool backupBeforeOverwrite(std::string &note) override // before an update
     {
         return filesController_.backupBeforeOverwrite(note, BackupReason::Update);

@@ -14,9 +14,7 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
-class QAction;
 class QWidget;
 
 namespace vireo
@@ -33,26 +31,16 @@ struct Services {
     QString programDir; // with trailing separator; empty = directory of the executable
 };
 
-// The controls a running flow holds disabled (BusyFlow), found once with the window's view.
-struct FlowLockControls {
-    std::vector<QWidget *> buttons;   // FlowStartingButtons
-    std::vector<QAction *> menuItems; // FlowBlockedMenuItems
-};
-
 class WindowShell
 {
 public:
     // ---- State the whole window shares -------------------------------------------------
     QString ProgramDir;
     QString SoftwareVersion;
-    bool Connected = false;
-    bool Updating = false;
-    bool Resetting = false;
-    bool ParamsLoaded = false;
     // The flow that talks to the unit now; every entry point that starts one consults it
-    // (through BusyFlow, app/BusyFlow.h).
+    // (through BusyFlow, gui/window/BusyFlow.h), which applies the enable rule as it begins
+    // and ends.
     FlowGuard flows;
-    FlowLockControls flowLock;
     PageControl *PageControl1 = nullptr;
     PageControl *PageControl2 = nullptr;
 
@@ -87,10 +75,30 @@ public:
     // The language text of key as a warning with Yes and No, No focused; true for Yes.
     virtual bool askYesNo(const char *key) = 0;
 
-    // READ and WRITE by the active page of PageControl1: disabled when its position among the
-    // visible tabs is 1, 3 or 4 (status, update, reset) and for a unit that runs only its
-    // loader, enabled otherwise.
-    virtual void setReadWriteByActivePage() = 0;
+    // ---- The window's state: what the enable rule (app/EnableRule.h) is made of ------------
+    // The link to the unit is up (the link's connection and disconnection set it).
+    bool connected() const { return connected_; }
+    void setConnected(bool on) { setAndApply(connected_, on); }
+    // A firmware update runs, from its file choice to its end: polling pauses.
+    bool updating() const { return updating_; }
+    void setUpdating(bool on) { setAndApply(updating_, on); }
+    // A reset runs: polling pauses.
+    bool resetting() const { return resetting_; }
+    void setResetting(bool on) { setAndApply(resetting_, on); }
+    // The pirouette group's use box asks for the pirouette Set and check buttons (the values
+    // shown, a click on the box, a unit without pirouette compensation).
+    bool pirouetteButtonsOn() const { return pirouetteButtonsOn_; }
+    void setPirouetteButtonsOn(bool on) { setAndApply(pirouetteButtonsOn_, on); }
+    // The parameters were read from the unit when it was connected or updated; no control
+    // depends on it.
+    bool paramsLoaded() const { return paramsLoaded_; }
+    void setParamsLoaded(bool loaded) { paramsLoaded_ = loaded; }
+
+    // Every flow-starting button and flow-blocked menu item as the enable rule says for the
+    // window's state now: its flags above, the unit's firmware, the page the user chose last
+    // and the running flow. The setters above, a user's page change and BusyFlow apply it; the
+    // code calls it itself only where the window's state changed some other way.
+    virtual void applyEnableRule() = 0;
     // Shows or hides the tab of a page (TabSheet1 .. TabSheet9) of either page control.
     virtual void setPageVisible(const QString &tabSheet, bool visible) = 0;
     virtual bool isPageVisible(const QString &tabSheet) const = 0;
@@ -103,6 +111,19 @@ protected:
 
     // The object every control of the layout sits under.
     virtual QObject &controlRoot() const = 0;
+
+private:
+    void setAndApply(bool &flag, bool on)
+    {
+        flag = on;
+        applyEnableRule();
+    }
+
+    bool connected_ = false;
+    bool updating_ = false;
+    bool resetting_ = false;
+    bool pirouetteButtonsOn_ = false;
+    bool paramsLoaded_ = false;
 };
 
 } // namespace vireo

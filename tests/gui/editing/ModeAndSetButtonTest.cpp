@@ -45,7 +45,7 @@ TEST_F(ModeButtonsTest, ClickShowsTheModeSetAndStandardValuesOnlyWhileConnected)
                           {true, "Mode0RadioButton", 0},
                           {false, "Mode1RadioButton", 1}};
     for (const Case &c : cases) {
-        form->Connected = c.connected;
+        form->setConnected(c.connected);
         const QString standardBefore = control<QLabel>("StaticText58")->text();
         control<QRadioButton>(c.button)->click();
         EXPECT_EQ(control<QLineEdit>("Edit19")->text().toStdString(), std::to_string(100 + c.mode))

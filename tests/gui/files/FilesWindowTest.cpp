@@ -63,19 +63,19 @@ protected:
 
         form->link.portName = "sim";
         EXPECT_TRUE(form->link.openPort());
-        form->Connected = true;
+        form->setConnected(true);
         form->unitKind = UnitKind::Kind2;
         form->FirmwareVersion = firmware;
         test::markAllKnown(*form); // the connection's read
         button("ResetButton")->setEnabled(true);
         form->PageControl1->setCurrentWidget(form->control<QWidget>(QStringLiteral("TabSheet6")));
-        form->setReadWriteByActivePage();
+        form->applyEnableRule();
         unit->clearTranscript();
 
         // What the rest of the window sees whenever the flow lets events through.
         clock.onProcessEvents = [this] {
             ++pumps;
-            pausedAtEveryPump = pausedAtEveryPump && form->Resetting && !form->PageControl1->isEnabled();
+            pausedAtEveryPump = pausedAtEveryPump && form->resetting() && !form->PageControl1->isEnabled();
         };
         return *form;
     }
@@ -115,7 +115,7 @@ protected:
 
     void expectRestored() const
     {
-        EXPECT_FALSE(form->Resetting);
+        EXPECT_FALSE(form->resetting());
         EXPECT_TRUE(form->PageControl1->isEnabled());
         EXPECT_FALSE(form->ResetProgressForm->isVisible());
         // The RESET page is active: READ and WRITE stay disabled after the flow.
@@ -569,7 +569,7 @@ TEST_F(FilesWindow, ReadOffersTheSaveFirst)
 {
     start();
     form->PageControl1->setCurrentWidget(form->control<QWidget>(QStringLiteral("TabSheet2")));
-    form->setReadWriteByActivePage();
+    form->applyEnableRule();
     dialogs.expectMessage(MsgIcon::Warning, "ParamReadMessage", Yes)
         .expectSaveFile(std::nullopt)
         .expectMessage(MsgIcon::Information, "CPSReadCompleteMessage", Ok);

@@ -60,8 +60,8 @@ protected:
         bus->addPort("COM3", SimulatedBus::ftdiBusId("A50285BI"), unit.get());
         form = std::make_unique<TForm1>(Services{clock, dialogs, bus->port(), *bus, dir.path()});
         form->Timer2->stop(); // polling ticks would interleave by wall-clock time
-        form->connectUnit();
-        ASSERT_TRUE(form->Connected);
+        form->linkController_.connectUnit();
+        ASSERT_TRUE(form->connected());
         unit->clearTranscript();
     }
 
@@ -71,7 +71,7 @@ protected:
             if (during.seen || !unit->inTransfer())
                 return;
             during.seen = true;
-            during.updating = form->Updating;
+            during.updating = form->updating();
             during.pagesEnabled = form->PageControl1->isEnabled();
             during.connectEnabled = control("ConnectSpeedButton")->isEnabled();
             during.updateEnabled = control("FileFirmUpdateButton")->isEnabled();
@@ -259,12 +259,12 @@ TEST_F(FirmwareUpdateWindow, UpdateThenReconnectAndReadTheParameters)
         EXPECT_EQ(heard("RROM"), c.paramsLoaded);
         EXPECT_EQ(form->FirmwareVersion, c.versionAfter);
         EXPECT_EQ(control<QLabel>("Label35")->text(), QString::fromLatin1(c.versionAfter));
-        EXPECT_EQ(form->ParamsLoaded, c.paramsLoaded);
+        EXPECT_EQ(form->paramsLoaded(), c.paramsLoaded);
 
-        EXPECT_FALSE(form->Updating);
+        EXPECT_FALSE(form->updating());
         EXPECT_TRUE(form->PageControl1->isEnabled());
         EXPECT_TRUE(control("ConnectSpeedButton")->isEnabled());
-        EXPECT_EQ(form->Connected, c.found);
+        EXPECT_EQ(form->connected(), c.found);
         EXPECT_EQ(control("FileFirmUpdateButton")->isEnabled(), c.found);
         EXPECT_TRUE(control<QLabel>("Label53")->text().isEmpty());
     }

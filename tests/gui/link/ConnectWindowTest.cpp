@@ -76,7 +76,7 @@ TEST_F(ConnectWindowTest, ConnectShapesTheWindowByKindAndVersion)
         connect();
         script.verify();
 
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
         EXPECT_EQ(form->FirmwareVersion, c.version);
         EXPECT_EQ(textOf("Label35"), QString::fromStdString(c.version));
         EXPECT_EQ(textOf("Label83"), language(c.kindKey));
@@ -93,7 +93,7 @@ TEST_F(ConnectWindowTest, ConnectShapesTheWindowByKindAndVersion)
         EXPECT_EQ(control<QAbstractButton>("ConnectSpeedButton")->text(), language("DisconnectButton"));
         EXPECT_TRUE(control("ResetButton")->isEnabled());
         EXPECT_TRUE(control("FileFirmUpdateButton")->isEnabled());
-        EXPECT_EQ(form->ParamsLoaded, !c.loaderBox);
+        EXPECT_EQ(form->paramsLoaded(), !c.loaderBox);
         // Nothing to read from or write to a unit that runs only its loader.
         EXPECT_EQ(control("ReadButton")->isEnabled(), !c.loaderBox);
         EXPECT_EQ(control("WriteButton")->isEnabled(), !c.loaderBox);
@@ -166,7 +166,7 @@ TEST_F(ConnectWindowTest, NoUnitFoundNamesThePortThatCouldNotBeOpened)
         script.expectMessage(MsgIcon::Error, c.key);
         control<QAbstractButton>("ConnectSpeedButton")->click();
         script.verify();
-        EXPECT_FALSE(form->Connected);
+        EXPECT_FALSE(form->connected());
         ASSERT_FALSE(script.messages().empty());
         const QString message = QString::fromStdString(script.messages().back().text);
         const QString firstLine = multiLineText(language(c.key)).section(QLatin1Char('\n'), 0, 0);
@@ -184,7 +184,7 @@ TEST_F(ConnectWindowTest, NoUnitFoundReportsAndStaysDisconnected)
     script.expectMessage(MsgIcon::Error, "ConnectErrorMessage");
     control<QAbstractButton>("ConnectSpeedButton")->click();
     script.verify();
-    EXPECT_FALSE(form->Connected);
+    EXPECT_FALSE(form->connected());
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_FALSE(bus->port().isOpen());
     EXPECT_EQ(control<QAbstractButton>("ConnectSpeedButton")->text(), language("ConnectButton"));
@@ -253,7 +253,7 @@ TEST_F(ConnectWindowTest, FaultsWhileConnecting)
         for (const MessageRequest &box : script.messages())
             EXPECT_EQ(QString::fromStdString(box.text), language(box.key.c_str())) << box.key;
 
-        EXPECT_EQ(form->Connected, c.connected);
+        EXPECT_EQ(form->connected(), c.connected);
         EXPECT_EQ(bus->port().isOpen(), c.connected);
         EXPECT_EQ(shown("LEDGreenImage"), c.connected);
         EXPECT_EQ(control("ResetButton")->isEnabled(), c.connected);
@@ -270,10 +270,10 @@ TEST_F(ConnectWindowTest, FaultsWhileConnecting)
             unit->clearFaults();
             unit->reconnect();
             connect();
-            EXPECT_TRUE(form->Connected);
+            EXPECT_TRUE(form->connected());
             EXPECT_EQ(form->unitKind, c.config.kind);
             EXPECT_EQ(form->FirmwareVersion, *c.config.firmware);
-            EXPECT_TRUE(form->ParamsLoaded);
+            EXPECT_TRUE(form->paramsLoaded());
         }
     }
 }
@@ -285,7 +285,7 @@ TEST_F(ConnectWindowTest, DisconnectByButtonSendsNothing)
     const std::size_t before = unit->transcript().size();
     control<QAbstractButton>("ConnectSpeedButton")->click();
     EXPECT_EQ(unit->transcript().size(), before);
-    EXPECT_FALSE(form->Connected);
+    EXPECT_FALSE(form->connected());
     EXPECT_FALSE(bus->port().isOpen());
     EXPECT_FALSE(shown("LEDGreenImage"));
     EXPECT_EQ(control<QAbstractButton>("ConnectSpeedButton")->text(), language("ConnectButton"));

@@ -143,7 +143,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
         }
         script.verify();
         EXPECT_LE(frozen, faults::RepaintGoalMs); // it repainted while it waited
-        EXPECT_FALSE(form->Connected);
+        EXPECT_FALSE(form->connected());
         EXPECT_FALSE(shown("LEDGreenImage"));
         EXPECT_FALSE(bus->port().isOpen());
         EXPECT_EQ(control<QAbstractButton>("ConnectSpeedButton")->text(), language("ConnectButton"));
@@ -163,7 +163,7 @@ TEST_F(MonitoringWindowTest, LostUnitDisconnectsWithOneMessageAndBlanksThePage)
         unit->clearFaults();
         unit->reconnect();
         connect();
-        ASSERT_TRUE(form->Connected);
+        ASSERT_TRUE(form->connected());
         tick();
         EXPECT_EQ(textOf("StaticText35"), QStringLiteral("100"));
         EXPECT_TRUE(lit("StaticText7"));
@@ -213,7 +213,7 @@ TEST_F(MonitoringWindowTest, WhileTheUnitIsWaitedOnTheWindowPaintsAndSaysSo)
         EXPECT_EQ(note->text(), language("StatusWaitingForUnit"));
         EXPECT_FALSE(noteAtBox); // the box speaks for itself
         EXPECT_TRUE(note->isHidden());
-        EXPECT_EQ(form->Connected, !c.lost);
+        EXPECT_EQ(form->connected(), !c.lost);
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(MonitoringWindowTest, TheStatusLineSaysWhatWentWrongWithAStatusReply)
             script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
         tick();
         script.verify();
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
         EXPECT_EQ(line->currentMessage().toStdString(), fillIn(language(c.key).toStdString(), {"GINFO E"}));
         unit->clearFaults();
         clock.advance(2000); // a late reply is in by now
@@ -251,7 +251,7 @@ TEST_F(MonitoringWindowTest, TheStatusLineSaysWhatWentWrongWithAStatusReply)
     script.expectMessage(MsgIcon::Error, "LinkLateMessage");
     tick();
     script.verify();
-    EXPECT_FALSE(form->Connected);
+    EXPECT_FALSE(form->connected());
 }
 
 TEST_F(MonitoringWindowTest, DisconnectByButtonBlanksThePage)
@@ -271,7 +271,7 @@ TEST_F(MonitoringWindowTest, UnknownAndKnownPageKeepTheAxisModeState)
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
     form->AppliedAxisMode = 1;
-    form->enableThreeAxisControls(false);
+    form->parameterController_.enableThreeAxisControls(false);
     tick();
     EXPECT_FALSE(control("StaticText35")->isEnabled());
     EXPECT_TRUE(control("StaticText41")->isEnabled());
@@ -284,12 +284,13 @@ TEST_F(MonitoringWindowTest, PauseFlagsStopTheTick)
 {
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
-    for (bool *flag : {&form->Updating, &form->Resetting}) {
-        *flag = true;
+    using Setter = void (WindowShell::*)(bool);
+    for (Setter pause : {&WindowShell::setUpdating, &WindowShell::setResetting}) {
+        (form.get()->*pause)(true);
         const bool green = shown("LEDGreenImage");
         EXPECT_EQ(oneTick(), Strings{});
         EXPECT_EQ(shown("LEDGreenImage"), green);
-        *flag = false;
+        (form.get()->*pause)(false);
     }
 }
 
@@ -421,7 +422,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         EXPECT_EQ(QString::fromStdString(box.text), language("LinkStatusGarbledMessage"));
         EXPECT_FALSE(box.text.empty());
         EXPECT_EQ(sentWhileOpen, 0u);
-        EXPECT_FALSE(form->inPollingTick);
+        EXPECT_FALSE(form->linkController_.inPollingTick);
         EXPECT_EQ(form->liveStatus.GyroInfo[1][2], 512); // the garbled answer changed nothing
         EXPECT_EQ(form->liveStatus.GyroInfo[0][2], -512);
         EXPECT_EQ(textOf("StaticText38"), QStringLiteral("100")); // the page is not renewed
@@ -431,7 +432,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         for (int i = 0; i < 20; ++i)
             tick();
         EXPECT_EQ(script.messages().size(), boxes);
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
 
         unit->clearFaults();
         tick();
@@ -442,7 +443,7 @@ TEST_F(MonitoringWindowTest, GarbledReplyIsReportedOncePerRunAndKeepsTheValues)
         script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
         tick();
         script.verify();
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
     }
 }
 
@@ -487,7 +488,7 @@ TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
     const std::int64_t silentTo = clock.nowMs();
     unit->clearFaults();
     ticks(30);
-    ASSERT_TRUE(form->Connected);
+    ASSERT_TRUE(form->connected());
 
     const QImage image = chart->grab().toImage();
     const QRect plot = chart->plotRect();
@@ -505,7 +506,7 @@ TEST_F(MonitoringWindowTest, ChartDrawsEachAxisWithGapsWhereTheUnitDidNotAnswer)
     EXPECT_GT(pixelsOf(image, plot, axisColour(AxisR), xOf(silentFrom) + 3, xOf(silentTo) - 3), 0);
 
     control<QAbstractButton>("ConnectSpeedButton")->click();
-    ASSERT_FALSE(form->Connected);
+    ASSERT_FALSE(form->connected());
     EXPECT_TRUE(chart->isFrozen());
     EXPECT_FALSE(chart->series().at(AxisA).runs.isEmpty()); // kept, dimmed
 
@@ -543,7 +544,7 @@ TEST_F(MonitoringWindowTest, ReadOutsThePollDidNotRefreshAreDimmedUntilAGoodPoll
             script.expectMessage(MsgIcon::Warning, "LinkStatusGarbledMessage");
         tick();
         script.verify();
-        EXPECT_TRUE(form->Connected);
+        EXPECT_TRUE(form->connected());
         EXPECT_EQ(textOf("StaticText38"), QStringLiteral("100")); // kept
         for (const char *name : elevator)
             EXPECT_TRUE(control<StaticText>(name)->isDimmed()) << name;

@@ -120,7 +120,7 @@ TEST_F(ParamsFlows, UnitThatStopsAnsweringAfterElevatorModeSet1)
     EXPECT_NE(
         dialogs.messages().back().text.find(f.text(QStringLiteral("SafeNotWrittenRecords")).toStdString()),
         std::string::npos);
-    EXPECT_FALSE(f.Connected);
+    EXPECT_FALSE(f.connected());
     EXPECT_FALSE(control<QPushButton>("WriteButton")->isEnabled());
 }
 
@@ -142,7 +142,7 @@ TEST_F(ParamsFlows, WriteThenReadShowsTheUnitsValues)
     const ParameterSet written = f.WorkValues;
     dialogs.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
         .expectMessage(MsgIcon::Information, "CPSWriteCompleteMessage");
-    f.writeFlow();
+    f.parameterController_.writeFlow();
 
     f.WorkValues = ParameterSet{};
     f.CurValues = {};
@@ -220,7 +220,7 @@ TEST_F(ParamsFlows, GarbledStandardValueIsReportedOnceAndReadingStops)
     const AxisRecord before = f.DefValues[Elevator][1];
     ASSERT_TRUE(unit->addFault("RDEF E 1:garbage"));
     dialogs.expectMessage(MsgIcon::Error, "LinkConnectGarbledMessage");
-    f.readStandardValuesOnConnect();
+    f.linkController_.readStandardValuesOnConnect();
     EXPECT_EQ(f.DefValues[Elevator][1], before);
     EXPECT_FALSE(f.DefKnown[Elevator][1]);
     EXPECT_TRUE(f.DefKnown[Aileron][2]);
@@ -244,7 +244,7 @@ TEST_F(ParamsFlows, PirouetteSetWritesTheCommonBlockOnly)
     EXPECT_EQ(f.AppliedAxisMode, 0);
     EXPECT_EQ(unit->store().common[4], 420);
 
-    f.Connected = false;
+    f.setConnected(false);
     unit->clearTranscript();
     f.writeCommonFlow();
     EXPECT_TRUE(lines().empty());

@@ -39,8 +39,7 @@ protected:
         EXPECT_TRUE(form->link.openPort());
         form->unitKind = kind;
         form->FirmwareVersion = firmware;
-        form->Connected = true;
-        form->setReadWriteByActivePage();
+        form->setConnected(true); // READ and WRITE by the page shown
         // As after the connection's read: the window holds known values of every record.
         test::markAllKnown(*form);
         form->showParameters();

@@ -28,7 +28,7 @@ TEST_F(UnreadRecordsTest, WriteAfterAReadThatEndedEarlySendsNothingUntilReadAgai
                                                  : "CPSReadErrorMessage");
         connect();
         script.verify();
-        ASSERT_TRUE(form->Connected);
+        ASSERT_TRUE(form->connected());
         unit->clearFaults();
 
         // The records never read show no number, in every column, on every mode set.
@@ -74,7 +74,7 @@ TEST_F(UnreadRecordsTest, RefusedWriteIsAFailedWrite)
 {
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
-    ASSERT_TRUE(form->Connected);
+    ASSERT_TRUE(form->connected());
     ASSERT_TRUE(unit->addFault("WROM R 0:wrongack"));
     script.expectMessage(MsgIcon::Question, "CPSWriteCautionMessage", Yes)
         .expectMessage(MsgIcon::Error, "CPSWriteErrorMessage");
@@ -82,7 +82,7 @@ TEST_F(UnreadRecordsTest, RefusedWriteIsAFailedWrite)
     script.verify();
     const std::string box = script.messages().back().text;
     EXPECT_NE(box.find(language("SafeWrittenRecords").toStdString()), std::string::npos) << box;
-    EXPECT_TRUE(form->Connected);
+    EXPECT_TRUE(form->connected());
     // The record refused is read back: the unit column shows what the unit holds.
     EXPECT_TRUE(form->CurKnown[Rudder][0]);
     EXPECT_EQ(form->CurValues[Rudder][0], form->WorkValues.axes[Rudder][0]);

@@ -81,7 +81,7 @@ TEST_F(DesktopTest, LanguageMenuSwitchesEveryCaptionAtOnceAndIsRemembered)
     EXPECT_TRUE(languageItem("default")->isChecked());
 
     // Captions the program set at run time come back in the new language.
-    form->Connected = true;
+    form->setConnected(true);
     control<QAbstractButton>("ConnectSpeedButton")->setText(form->text("DisconnectButton"));
     control<QLabel>("Label83")->setText(form->text("KALMKind2"));
     form->unitKind = UnitKind::Kind2;
@@ -95,7 +95,7 @@ TEST_F(DesktopTest, LanguageMenuSwitchesEveryCaptionAtOnceAndIsRemembered)
     EXPECT_EQ(captionOf("HelpHintLabel"), form->text("CPSHelpHint"));
     EXPECT_EQ(form->text("DialogMessageNo"), "No");
     EXPECT_TRUE(languageItem("en")->isChecked());
-    form->Connected = false;
+    form->setConnected(false);
 
     // The next start is in English.
     form.reset();

@@ -1,7 +1,8 @@
 // One flow at a time, through the real window on a simulated unit in virtual time: while a flow
 // runs, the controls that start flows are disabled and whatever still gets through (a queued
-// click, a timer tick, a menu item) does nothing; afterwards each control is as the flow left
-// it. Closing waits for a running flow, and edits the unit never got are not lost unasked.
+// click, a timer tick, a menu item) does nothing; afterwards each control is as the enable rule
+// says for the state the flow left. Closing waits for a running flow, and edits the unit never got are not
+// lost unasked.
 #include "gui/link/LinkWindowFixture.h"
 #include "gui/window/BusyFlow.h"
 #include "widgets/PageControl.h"
@@ -199,9 +200,9 @@ TEST_F(FlowGuardWindowTest, ARunningFlowHoldsOffEveryOtherFlow)
     }
 }
 
-// However a flow ends, each control gets what was asked for it last: its state from before,
-// or the one the flow itself set (connecting enables READ; a lost unit disables it).
-TEST_F(FlowGuardWindowTest, EachControlGetsItsLastWishBackEvenWhenTheFlowThrows)
+// However a flow ends, even by a throw, each control comes back as the enable rule says for the
+// state the flow left: the page the user chose meanwhile, the pirouette use box, a lost unit.
+TEST_F(FlowGuardWindowTest, EachControlFollowsTheRuleWhenTheFlowEndsEvenByAThrow)
 {
     start(unitConfig(UnitKind::Kind2, " 0.5.0"));
     connect();
@@ -212,23 +213,23 @@ TEST_F(FlowGuardWindowTest, EachControlGetsItsLastWishBackEvenWhenTheFlowThrows)
 
     struct Row {
         const char *control;
-        std::vector<bool> setDuring; // setEnabled calls made by the flow, in order
         bool after;
     };
     const Row rows[] = {
-        {"ReadButton", {}, true},                    // untouched
-        {"WriteButton", {false}, false},             // disabled by the flow
-        {"ConnectSpeedButton", {false, true}, true}, // disabled, then enabled again
-        {"ReadButton2", {true}, true},               // was disabled; the flow enabled it
-        {"PirouCheckButton", {true, false}, false},
+        {"ReadButton", false},         // the user chose the status page meanwhile
+        {"WriteButton", false},        //
+        {"ConnectSpeedButton", true},  // the unit is still there
+        {"ReadButton2", false},        // hidden for the whole run
+        {"PirouCheckButton", false},   // the use box was switched off meanwhile
+        {"PirouGainSetButton", false}, //
     };
     try {
         BusyFlow flow(*form, Flow::Write);
         ASSERT_TRUE(static_cast<bool>(flow));
         EXPECT_FALSE(static_cast<bool>(BusyFlow(*form, Flow::Read))); // one at a time
-        for (const Row &r : rows)
-            for (bool enabled : r.setDuring)
-                control(r.control)->setEnabled(enabled);
+        pages->setCurrentWidget(control("TabSheet3"));
+        form->PageControl1Change();
+        form->setPirouetteButtonsOn(false);
         pages->setEnabled(true); // would enable RESET and UPDATE with their pages
         for (const auto &[name, enabled] : states())
             EXPECT_FALSE(enabled) << name;
@@ -243,6 +244,7 @@ TEST_F(FlowGuardWindowTest, EachControlGetsItsLastWishBackEvenWhenTheFlowThrows)
     EXPECT_TRUE(control<QAction>("MenuFileOpen")->isEnabled());
 
     // A parent disabled meanwhile keeps the control off until the parent comes back.
+    form->setPirouetteButtonsOn(true);
     {
         BusyFlow flow(*form, Flow::Reset);
         control("PirouGroup")->setEnabled(false);
@@ -250,6 +252,15 @@ TEST_F(FlowGuardWindowTest, EachControlGetsItsLastWishBackEvenWhenTheFlowThrows)
     EXPECT_FALSE(control("PirouGainSetButton")->isEnabled());
     control("PirouGroup")->setEnabled(true);
     EXPECT_TRUE(control("PirouGainSetButton")->isEnabled());
+
+    // A unit lost during a flow: nothing that needs it is offered afterwards.
+    {
+        BusyFlow flow(*form, Flow::FirmwareUpdate);
+        form->disconnectUnit();
+    }
+    for (const char *name : {"ReadButton", "WriteButton", "ResetButton", "FileFirmUpdateButton"})
+        EXPECT_FALSE(control(name)->isEnabled()) << name;
+    EXPECT_TRUE(control("ConnectSpeedButton")->isEnabled());
 }
 
 TEST_F(FlowGuardWindowTest, ClosingDuringAFlowWaitsForItsEnd)
@@ -357,7 +368,7 @@ TEST_F(FlowGuardWindowTest, EditsNeverWrittenAreNotLostUnasked)
             done = !form->isVisible();
         } else {
             control<QAbstractButton>("ConnectSpeedButton")->click();
-            done = !form->Connected;
+            done = !form->connected();
             EXPECT_EQ(bus->port().isOpen(), !done);
         }
         script.verify();

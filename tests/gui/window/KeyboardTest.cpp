@@ -44,7 +44,7 @@ TEST_F(Keyboard, EnterAndTheShortcutsWorkTheButtons)
     connectButton->setFocus();
     press(Qt::Key_Return);
     f.Timer2->stop(); // ticks come from the test
-    ASSERT_TRUE(f.Connected);
+    ASSERT_TRUE(f.connected());
 
     // A value typed and not yet taken is taken before WRITE sends: the focus leaves the field
     // first, as with a click.
@@ -74,7 +74,7 @@ TEST_F(Keyboard, EnterAndTheShortcutsWorkTheButtons)
     }
 
     press(Qt::Key_L, Qt::ControlModifier);
-    EXPECT_FALSE(f.Connected);
+    EXPECT_FALSE(f.connected());
 
     // The tooltips name the shortcuts.
     for (const auto &[name, keys] :

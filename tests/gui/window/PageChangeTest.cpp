@@ -68,7 +68,7 @@ TEST_F(PageChangeTest, ConnectedReadAndWriteFollowThePositionAmongVisibleTabs)
         {{"TabSheet2", "TabSheet3", "TabSheet4"}, "TabSheet5", true},
         {{"TabSheet2", "TabSheet3", "TabSheet4"}, "TabSheet6", false},
     };
-    form->Connected = true;
+    form->setConnected(true);
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.page) + " with " + std::to_string(c.hidden.size()) + " tabs hidden");
         for (int i = 2; i <= 6; ++i)
@@ -113,7 +113,7 @@ TEST_F(PageChangeTest, ProgramSelectingAPageRunsNoHandler)
 {
     auto *bar = control<QProgressBar>("ProgressBar1");
     bar->setValue(60);
-    form->Connected = true;
+    form->setConnected(true);
     enableReadWrite();
     form->PageControl1->setCurrentWidget(control("TabSheet3"));
     form->setPageVisible(QStringLiteral("TabSheet3"), false);
@@ -121,14 +121,19 @@ TEST_F(PageChangeTest, ProgramSelectingAPageRunsNoHandler)
     EXPECT_TRUE(readWriteEnabled());
 }
 
-TEST_F(PageChangeTest, ReadWriteByActivePageIgnoresTheConnectionFlag)
+// A page the program selected counts when the enable rule is applied next (connecting, a
+// flow's end); disconnected, no page enables READ and WRITE.
+TEST_F(PageChangeTest, ThePageTheProgramSelectedCountsWhenTheRuleIsAppliedNext)
 {
-    form->Connected = false;
+    form->setConnected(true);
     form->PageControl1->setCurrentWidget(control("TabSheet4"));
-    form->setReadWriteByActivePage();
+    form->applyEnableRule();
     EXPECT_TRUE(readWriteEnabled());
     form->PageControl1->setCurrentWidget(control("TabSheet6"));
-    form->setReadWriteByActivePage();
+    form->applyEnableRule();
+    EXPECT_FALSE(readWriteEnabled());
+    form->PageControl1->setCurrentWidget(control("TabSheet4"));
+    form->setConnected(false);
     EXPECT_FALSE(readWriteEnabled());
 }
 

@@ -34,10 +34,10 @@ TEST_F(StartUpTest, CaptionOfWindowAndBothProgressWindowsCarriesTheVersion)
 TEST_F(StartUpTest, StateFlagsStartCleared)
 {
     start();
-    EXPECT_FALSE(form->Connected);
-    EXPECT_FALSE(form->Updating);
-    EXPECT_FALSE(form->Resetting);
-    EXPECT_FALSE(form->ParamsLoaded);
+    EXPECT_FALSE(form->connected());
+    EXPECT_FALSE(form->updating());
+    EXPECT_FALSE(form->resetting());
+    EXPECT_FALSE(form->paramsLoaded());
     EXPECT_TRUE(form->Timer2->isActive());
     EXPECT_EQ(form->Timer2->interval(), 500);
 }

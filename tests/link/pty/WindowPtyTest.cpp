@@ -35,14 +35,14 @@ TEST(WindowPty, ConnectAndPollThroughQSerialPort)
         TForm1 form(Services{clock, dialogs, port, ports, dir.path()});
         form.control<QAbstractButton>(QStringLiteral("ConnectSpeedButton"))->click();
         form.Timer2->stop();
-        ASSERT_TRUE(form.Connected);
+        ASSERT_TRUE(form.connected());
         EXPECT_EQ(form.link.portName, sim.portPath(1));
         EXPECT_EQ(form.link.baudRate, 250000u);
         EXPECT_EQ(form.control<QLabel>(QStringLiteral("Label35"))->text(), QStringLiteral(" 0.5.0"));
 
         // The simulated unit's live values: transmitter gain 960 (80 %), volume 0 (50 %).
         form.Timer2Timer();
-        EXPECT_TRUE(form.Connected);
+        EXPECT_TRUE(form.connected());
         EXPECT_EQ(form.control<QLabel>(QStringLiteral("StaticText81"))->text(), QStringLiteral("80"));
         EXPECT_EQ(form.control<QLabel>(QStringLiteral("StaticText35"))->text(), QStringLiteral("50"));
         EXPECT_EQ(form.control<QLabel>(QStringLiteral("StaticText8"))->text(), QStringLiteral("40"));
