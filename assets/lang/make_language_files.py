@@ -1035,6 +1035,14 @@ ROWS += [
      "USBケーブルの接続を確認して、もう一度CONNECTを押してください。",
      "The unit answers too late or garbled, so the connection was closed. Check the USB cable, then "
      "press CONNECT again."),
+    # Added: the firmware an update put on the unit (%1: the unit's version, %2: the file's).
+    ("UPDWrittenVersionLine", None, "書き込んだファームウェア：%1", "Firmware written: %1"),
+    ("StatusUpdated", None, "アップデート後、ユニットのファームウェアは %1 です。",
+     "After the update, the unit runs firmware %1."),
+    ("UPDVersionDiffersMessage", None,
+     "アップデート後、ユニットのファームウェアは %1 と報告されましたが、ファイルのファームウェアは %2 です。"
+     "もう一度アップデートを実行してください。",
+     "After the update the unit reports firmware %1, but the file held %2. Run the update again."),
     ("CliLinkLateMessage", None,
      "ユニットの応答が遅すぎるか乱れているため、接続を切りました。"
      "USBケーブルの接続を確認して、もう一度 vireo-cli info を実行してください。",

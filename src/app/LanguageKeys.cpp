@@ -665,6 +665,9 @@ constexpr LanguageKey Keys[] = {
     S("StatusReplyGarbled"),
     S("LinkLateMessage"),
     S("CliLinkLateMessage"),
+    S("UPDWrittenVersionLine"),
+    S("StatusUpdated"),
+    S("UPDVersionDiffersMessage"),
 };
 
 constexpr char lower(char c)

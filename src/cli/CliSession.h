@@ -194,6 +194,7 @@ public:
     void identifyUnit() override { identifyConnectedUnit(*this); }
     void reportLinkLost() override;
     bool unitAnswers() override;
+    void showStatus(const std::string &text) override { platform.err << text << "\n"; }
 };
 
 // The progress line of a transfer: the block being sent of all, per cent, rate and time left.

@@ -94,11 +94,28 @@ Confirmation updateConfirmed(UpdateFlowHost &host, const std::string &fileName, 
     return host.backupBeforeOverwrite(backupNote) ? Confirmation::Yes : Confirmation::No;
 }
 
-UpdateOutcome transfer(UpdateFlowHost &host, const std::string &fileName)
+// After a completed update, the unit found again: the status line says which firmware it now
+// runs; one that is not the file's (or none) is a warning, with both versions.
+void sayFirmwareNowOnUnit(UpdateFlowHost &host, const std::optional<std::string> &fileVersion)
+{
+    const std::string unit = host.firmwareVersion();
+    const bool runs = hasApplicationFirmware(unit);
+    const std::string shown = runs ? withoutLeadingBlanks(unit) : host.text("UPDNoFirmwareValue");
+    host.showStatus(fillIn(host.text("StatusUpdated"), {shown}));
+    if (fileVersion && (!runs || compareVersion(*fileVersion, unit) != 0))
+        host.dialogs().message(
+            {MsgIcon::Warning, "UPDVersionDiffersMessage",
+             fillIn(host.text("UPDVersionDiffersMessage"), {shown, withoutLeadingBlanks(*fileVersion)}), Ok,
+             Ok});
+}
+
+UpdateOutcome transfer(UpdateFlowHost &host, const std::string &fileName,
+                       std::optional<std::string> &fileVersion)
 {
     auto file = std::make_unique<FirmwareFile>(); // too large for a small stack
     if (!readFirmwareFile(fileName, *file) || !firmwareSuitsUnit(*file, host.unitKind()))
         return UpdateOutcome::FileUnsuitable; // nothing sent, so nothing is said to be running
+    fileVersion = firmwareVersionText(*file);
     host.transferStarted();
     // The transfer reports once per block attempt: the bar counts attempts, the block number
     // does not count a block sent again.
@@ -116,6 +133,7 @@ UpdateFlowEnd runUpdateFlow(UpdateFlowHost &host, const std::optional<std::strin
     std::optional<UpdateOutcome> outcome;
     std::string backupNote;
     bool declined = false;
+    std::optional<std::string> fileVersion; // the firmware version the chosen file tells
     {
         UpdateScope scope(host);
         const auto chosen =
@@ -124,7 +142,7 @@ UpdateFlowEnd runUpdateFlow(UpdateFlowHost &host, const std::optional<std::strin
         declined = confirmed == Confirmation::No;
         if (!declined) {
             host.lockForTransfer();
-            outcome = transfer(host, *chosen);
+            outcome = transfer(host, *chosen, fileVersion);
         }
     } // the boxes below come with the status line empty
     host.setParamsLoaded(false);
@@ -145,7 +163,13 @@ UpdateFlowEnd runUpdateFlow(UpdateFlowHost &host, const std::optional<std::strin
     } else {
         if (outcome) {
             const UpdateMessage box = updateMessage(*outcome);
-            showLanguageBox(host, box.icon, std::string(box.key), backupNote);
+            // What was written, as the file tells it; the unit's own word follows once it is
+            // found again.
+            const std::string written =
+                *outcome == UpdateOutcome::Complete && fileVersion
+                    ? "\n" + fillIn(host.text("UPDWrittenVersionLine"), {withoutLeadingBlanks(*fileVersion)})
+                    : std::string();
+            showLanguageBox(host, box.icon, std::string(box.key), written + backupNote);
         }
         found = host.findUnitPort();
         if (!found)
@@ -167,6 +191,8 @@ UpdateFlowEnd runUpdateFlow(UpdateFlowHost &host, const std::optional<std::strin
         host.setParamsLoaded(true);
         host.showDefaults();
     }
+    if (outcome == UpdateOutcome::Complete)
+        sayFirmwareNowOnUnit(host, fileVersion);
     return end;
 }
 

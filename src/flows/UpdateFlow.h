@@ -53,6 +53,8 @@ public:
     // The unit stopped answering: disconnect and say so.
     virtual void reportLinkLost() = 0;
     virtual void showDefaults() = 0;
+    // What happened last, where the front end says it (the window's status line).
+    virtual void showStatus(const std::string &text) = 0;
     // Discovery without identification or any change to what is shown: does a unit answer?
     virtual bool unitAnswers() = 0;
 };

@@ -68,6 +68,7 @@ public:
     void readParameters() override { window_.readParameters(); }
     void reportLinkLost() override { window_.linkLost(); }
     void showDefaults() override { window_.showDefaults(); }
+    void showStatus(const std::string &text) override { window_.showStatus(text); }
     bool unitAnswers() override
     {
         return vireo::findUnitPort(window_.unitLink(), shell_.services().ports, nullptr).has_value();

@@ -40,6 +40,7 @@ public:
     virtual void readParameters() = 0; // READ without its questions
     virtual void linkLost() = 0;
     virtual void showDefaults() = 0;
+    virtual void showStatus(const std::string &text) = 0;
 
 protected:
     FirmwareWindow() = default;

@@ -2,6 +2,7 @@
 // file choice, the transfer with its boxes, and the rediscovery and parameter read after it.
 #include "SimulatedPort.h"
 #include "common/Paths.h"
+#include "common/Text.h"
 #include "files/ParameterFile.h"
 #include "firmware/FirmwarePacker.h"
 #include "gui/link/LinkWindowFixture.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -259,6 +261,20 @@ TEST_F(FirmwareUpdateWindow, UpdateThenReconnectAndReadTheParameters)
         EXPECT_EQ(heard("RROM"), c.paramsLoaded);
         EXPECT_EQ(form->FirmwareVersion, c.versionAfter);
         EXPECT_EQ(control<QLabel>("Label35")->text(), QString::fromLatin1(c.versionAfter));
+        // A completed update names the firmware it wrote, and the status line what the unit
+        // runs now.
+        const auto completed =
+            std::find_if(boxes.end() - static_cast<std::ptrdiff_t>(c.boxes.size()), boxes.end(),
+                         [](const MessageRequest &m) { return m.key == "UPDCompMessage"; });
+        if (completed != boxes.end()) {
+            EXPECT_NE(completed->text.find(fillIn(
+                          form->text(QStringLiteral("UPDWrittenVersionLine")).toStdString(), {"0.5.0"})),
+                      std::string::npos)
+                << completed->text;
+            const std::string runs = std::string(c.versionAfter).substr(c.versionAfter[0] == ' ' ? 1 : 0);
+            EXPECT_EQ(control<QStatusBar>("StatusLine")->currentMessage().toStdString(),
+                      fillIn(form->text(QStringLiteral("StatusUpdated")).toStdString(), {runs}));
+        }
         EXPECT_EQ(form->paramsLoaded(), c.paramsLoaded);
 
         EXPECT_FALSE(form->updating());
@@ -269,6 +285,37 @@ TEST_F(FirmwareUpdateWindow, UpdateThenReconnectAndReadTheParameters)
         EXPECT_TRUE(control<QLabel>("Label53")->text().isEmpty());
     }
     std::filesystem::remove(wrongKind);
+}
+
+// A unit that reports other firmware than the file held, once it is found again, is a warning
+// that names both; the status line says what it runs.
+TEST_F(FirmwareUpdateWindow, AUnitReportingOtherFirmwareAfterTheUpdateIsAWarning)
+{
+    UnitConfig config;
+    config.firmware = " 0.4.9";
+    connectTo(config);
+    bool changing = false;
+    unit->onMemoryChanged = [&] {
+        if (changing || unit->updatesCompleted() == 0)
+            return;
+        changing = true;
+        UnitMemory m = unit->memory();
+        m.firmware = " 0.5.1";
+        ASSERT_TRUE(unit->loadMemory(m));
+        changing = false;
+    };
+    script.expectOpenFile(demoFile("KALM07_Kind2_0.5.0.dat"));
+    script.expectMessage(MsgIcon::Warning, "UPDConfirmMessage", Yes);
+    script.expectMessage(MsgIcon::Information, "UPDCompMessage");
+    script.expectMessage(MsgIcon::Warning, "UPDVersionDiffersMessage");
+    clickUpdate();
+    script.verify();
+    EXPECT_EQ(
+        script.messages().back().text,
+        fillIn(form->text(QStringLiteral("UPDVersionDiffersMessage")).toStdString(), {"0.5.1", "0.5.0"}));
+    EXPECT_EQ(control<QStatusBar>("StatusLine")->currentMessage().toStdString(),
+              fillIn(form->text(QStringLiteral("StatusUpdated")).toStdString(), {"0.5.1"}));
+    unit->onMemoryChanged = nullptr;
 }
 
 TEST_F(FirmwareUpdateWindow, ProgressBarFollowsTheBlocks)
