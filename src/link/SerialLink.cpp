@@ -155,15 +155,17 @@ bool SerialLink::receive(std::size_t replyLength, std::uint32_t timeoutMs, std::
     return true;
 }
 
-bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending)
+bool SerialLink::receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending,
+                                    std::optional<std::int64_t> sentMs)
 {
     constexpr std::uint32_t NoTimeout = 0xFFFFFFFFu;
     Clock &clock = *waitClock_;
-    const std::int64_t sent = clock.nowMs();
-    std::int64_t lastByte = sent;
+    const std::int64_t started = clock.nowMs();
+    const std::int64_t sent = sentMs.value_or(started);
+    std::int64_t lastByte = started;
     // A wait that follows soon on a told one (the next try of a search, the check after a
     // time-out) goes on telling at its pace.
-    std::int64_t lastTold = sent - lastToldMs_ <= 2 * WaitSliceMs ? lastToldMs_ : sent;
+    std::int64_t lastTold = started - lastToldMs_ <= 2 * WaitSliceMs ? lastToldMs_ : started;
     bool told = false;
     bool ok = true;
     while (!replyComplete(replyLength, ending)) {
@@ -211,7 +213,7 @@ bool SerialLink::heardAfterFailedPing()
     const std::size_t received = received_;
     received_ = 0;
     if (wait_)
-        (void)receiveTellingWait(1, LateAnswerGraceMs);
+        (void)receiveTellingWait(1, LateAnswerGraceMs, {}, pingSentMs_); // the wait goes on from the ping
     else
         (void)receive(1, LateAnswerGraceMs);
     const bool heard = received_ > 0;
@@ -224,6 +226,8 @@ bool SerialLink::heardAfterFailedPing()
 
 bool SerialLink::pingUnit()
 {
+    if (waitClock_)
+        pingSentMs_ = waitClock_->nowMs();
     const bool answered = sendAcknowledged(*this, unit_command::Ping);
     pingHeard_ = received_ > 0;
     if (answered)

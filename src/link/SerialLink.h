@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -112,7 +113,9 @@ private:
     // Reads the reply into ReplyBuffer from received_ on; false when it timed out.
     // With an ending, the reply is in whole as soon as what came ends with it.
     bool receive(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending = {});
-    bool receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending = {});
+    // sentMs: when the command went out, if before now (the wait goes on from it).
+    bool receiveTellingWait(std::size_t replyLength, std::uint32_t timeoutMs, std::string_view ending = {},
+                            std::optional<std::int64_t> sentMs = std::nullopt);
     bool replyComplete(std::size_t replyLength, std::string_view ending) const;
     void checkUnitAfterFailure(bool written);
     void record(const std::uint8_t *command, std::size_t length, std::size_t replyLength,
@@ -125,7 +128,8 @@ private:
     bool open_ = false;
     bool lost_ = false;
     bool replyCameLate_ = false;
-    bool pingHeard_ = false; // the latest ping received a byte
+    bool pingHeard_ = false;      // the latest ping received a byte
+    std::int64_t pingSentMs_ = 0; // on waitClock_
     std::array<std::uint8_t, ReplyBufferSize> reply_{};
     std::size_t received_ = 0;
     ExchangeOutcome lastOutcome_ = ExchangeOutcome::Ok;

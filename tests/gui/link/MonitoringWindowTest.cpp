@@ -180,7 +180,9 @@ TEST_F(MonitoringWindowTest, WhileTheUnitIsWaitedOnTheWindowPaintsAndSaysSo)
         const char *fault;
         bool lost;
     };
-    for (const Case &c : {Case{"GINFO E:disconnect", true}, Case{"GINFO E:late=2500", false}}) {
+    // A unit that stops before the tick's ping: the wait goes on through the listening after it.
+    for (const Case &c : {Case{"GINFO E:disconnect", true}, Case{"GINFO E:late=2500", false},
+                          Case{"PING:disconnect", true}}) {
         SCOPED_TRACE(c.fault);
         start(unitConfig(UnitKind::Kind2, " 0.5.0"));
         connect();
