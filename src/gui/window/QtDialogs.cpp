@@ -100,7 +100,6 @@ QLabel *boxLabel(const QString &text, const char *name)
 // Most lines the list shows before it scrolls.
 constexpr int ListLinesShown = 14;
 
-
 // The file dialog's icons and types by the file's name alone. Qt's own provider reads the
 // first bytes of every regular file listed to tell its type, and a read of some files of /proc
 // (kmsg) waits for the kernel: the window would hang until then.
