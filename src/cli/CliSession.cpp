@@ -117,15 +117,7 @@ bool CliSession::readGroup(Selector group, ModeSet k)
 
 void CliSession::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
 {
-    if (group == Selector::C) {
-        curCommon = values.common;
-        curCommonKnown = true;
-    } else if (isAxis(group)) {
-        const auto a = static_cast<std::size_t>(axisIndex(group));
-        const auto m = static_cast<std::size_t>(k);
-        cur[a][m] = values.axis(group, k);
-        curKnown[a][m] = true;
-    }
+    vireo::setUnitCopy({cur, curKnown, curCommon, curCommonKnown}, group, k, values);
 }
 
 bool CliSession::writeGroup(Selector group, ModeSet k)

@@ -143,10 +143,7 @@ public:
     void waitWithEvents(int ms) override { platform.clock.waitWithEvents(ms); }
     void forgetUnitCopy(Selector group, ModeSet k) override
     {
-        if (group == Selector::C)
-            curCommonKnown = false;
-        else if (isAxis(group))
-            curKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
+        vireo::forgetUnitCopy({cur, curKnown, curCommon, curCommonKnown}, group, k);
     }
     MsgButton showRequest(const MessageRequest &request) override { return cliDialogs.message(request); }
     bool readBack(Selector group, ModeSet k, ParameterSet &found, std::vector<std::int16_t> &words) override

@@ -75,23 +75,18 @@ RecordIo workIo(ParameterFlowHost &host)
 // since it no longer is what the unit holds).
 void applyReport(ParameterFlowHost &host, const WriteReport &report, const RecordOrigins &before)
 {
-    ParameterSet &work = host.workValues();
-    for (const RecordReport &rr : report.records) {
-        const RecordRef &r = rr.record;
-        bool untouched = false;
-        const ParameterSet *holds = report.holds(rr, untouched); // what the unit holds now, where known
-        if (untouched)
-            continue; // never sent: nothing changed
-        if (holds)
-            host.setUnitCopy(r.group, r.k, *holds);
-        else
-            host.forgetUnitCopy(r.group, r.k);
-        const ParameterSet *same = report.sameAs(rr, holds);
-        const Origin was = before.of(r.group, r.k);
-        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit
-                                        : was == Origin::Unit              ? Origin::User
-                                                                           : was;
-    }
+    applyWriteReport(
+        report, host.workValues(),
+        [&host](const RecordRef &r, const ParameterSet *holds) {
+            if (holds)
+                host.setUnitCopy(r.group, r.k, *holds);
+            else
+                host.forgetUnitCopy(r.group, r.k);
+        },
+        [&before](const RecordRef &r) {
+            const Origin was = before.of(r.group, r.k);
+            return was == Origin::Unit ? Origin::User : was;
+        });
 }
 
 // The end box of a write that went through: complete, verified, and where the backup went.
@@ -304,6 +299,27 @@ void takeUnitCopy(const ParameterSet &work, AxisRecordTable &cur, RecordKnown &c
                 curKnown[a][k] = false;
             }
         }
+}
+
+void setUnitCopy(const UnitCopyRefs &copy, Selector group, ModeSet k, const ParameterSet &values)
+{
+    if (group == Selector::C) {
+        copy.common = values.common;
+        copy.commonKnown = true;
+    } else if (isAxis(group)) {
+        const auto a = static_cast<std::size_t>(axisIndex(group));
+        const auto m = static_cast<std::size_t>(k);
+        copy.axes[a][m] = values.axis(group, k);
+        copy.axesKnown[a][m] = true;
+    }
+}
+
+void forgetUnitCopy(const UnitCopyRefs &copy, Selector group, ModeSet k)
+{
+    if (group == Selector::C)
+        copy.commonKnown = false;
+    else if (isAxis(group))
+        copy.axesKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
 }
 
 void forgetUnitValues(ParameterSet &work, RecordKnown &curKnown, RecordKnown &defKnown)

@@ -146,6 +146,19 @@ void takeUnitCopy(const ParameterSet &work, AxisRecordTable &cur, RecordKnown &c
 // became Unknown.
 void takeUnitCopy(const ParameterSet &work, CommonBlock &cur, bool &curKnown);
 
+// The unit copy as a front end keeps it: the gain records and the option block as last read
+// from or written to the unit, and which of them the unit gave on this connection.
+struct UnitCopyRefs {
+    AxisRecordTable &axes;
+    RecordKnown &axesKnown;
+    CommonBlock &common;
+    bool &commonKnown;
+};
+// A record of the unit copy takes values (a gain record or the option block; other records
+// are not kept), or is forgotten.
+void setUnitCopy(const UnitCopyRefs &copy, Selector group, ModeSet k, const ParameterSet &values);
+void forgetUnitCopy(const UnitCopyRefs &copy, Selector group, ModeSet k);
+
 // The confirmation of WRITE: the review of what changes in the unit (or the line that says
 // nothing differs) above the question.
 MessageRequest writeConfirmation(ParameterFlowHost &host);

@@ -70,22 +70,17 @@ RecordIo linkIo(ResetFlowHost &host, ParameterSet &values)
 // preset's; the unit copy of a record of unknown fate is forgotten.
 void applyReport(ResetFlowHost &host, const WriteReport &report)
 {
-    ParameterSet &work = host.workValues();
-    for (const RecordReport &rr : report.records) {
-        const RecordRef &r = rr.record;
-        bool untouched = false;
-        const ParameterSet *holds = report.holds(rr, untouched); // what the unit holds now, where known
-        if (untouched)
-            continue; // never sent: nothing changed
-        if (readable(r.group)) {
+    applyWriteReport(
+        report, host.workValues(),
+        [&host](const RecordRef &r, const ParameterSet *holds) {
+            if (!readable(r.group))
+                return;
             if (holds)
                 host.setUnitCopy(r.group, r.k, *holds);
             else
                 host.forgetUnitCopy(r.group, r.k);
-        }
-        const ParameterSet *same = report.sameAs(rr, holds);
-        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit : Origin::Preset;
-    }
+        },
+        [](const RecordRef &) { return Origin::Preset; });
 }
 
 // A stopped preset write, read back, and what the user chooses in its box: finish it, put back

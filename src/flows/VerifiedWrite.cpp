@@ -83,6 +83,22 @@ bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r
     }
 }
 
+void applyWriteReport(const WriteReport &report, ParameterSet &work,
+                      const std::function<void(const RecordRef &, const ParameterSet *holds)> &unitCopy,
+                      const std::function<Origin(const RecordRef &)> &otherwise)
+{
+    for (const RecordReport &rr : report.records) {
+        const RecordRef &r = rr.record;
+        bool untouched = false;
+        const ParameterSet *holds = report.holds(rr, untouched);
+        if (untouched)
+            continue;
+        unitCopy(r, holds);
+        const ParameterSet *same = report.sameAs(rr, holds);
+        work.origins.of(r.group, r.k) = same && sameRecord(work, *same, r) ? Origin::Unit : otherwise(r);
+    }
+}
+
 const ParameterSet *WriteReport::holds(const RecordReport &record, bool &untouched) const
 {
     untouched = false;

@@ -66,6 +66,14 @@ constexpr bool readable(Selector group)
 // Whether a and b hold the same values in the record.
 bool sameRecord(const ParameterSet &a, const ParameterSet &b, const RecordRef &r);
 
+// Where the front end's values stand after a write, for every record it sent (a record never
+// sent changed nothing): unitCopy gets what the unit holds of it now, or nothing where that is
+// not known; the working record becomes the unit's where the unit holds it as it is, and takes
+// otherwise(record) where it does not.
+void applyWriteReport(const WriteReport &report, ParameterSet &work,
+                      const std::function<void(const RecordRef &, const ParameterSet *holds)> &unitCopy,
+                      const std::function<Origin(const RecordRef &)> &otherwise);
+
 // What the write needs of its front end.
 struct RecordIo {
     // The record as it goes out now (program units); the write sends exactly these values.

@@ -51,16 +51,6 @@ std::vector<ValueChange> changesToUnit(const ParameterSet &unit, const Parameter
     return changes;
 }
 
-namespace
-{
-
-constexpr std::array<std::string_view, AxisCount> AxisKeys = {"SafeRecordAileron", "SafeRecordElevator",
-                                                              "SafeRecordRudder"};
-constexpr std::array<std::string_view, ModeSetCount> ModeSetKeys = {"SafeRecordMode0", "SafeRecordMode1",
-                                                                    "SafeRecordExtra"};
-
-} // namespace
-
 std::vector<FieldComparison> compareFields(const TextOf &text, const ParameterSet &a, const ParameterSet &b,
                                            const UnitProfile &profile)
 {
@@ -76,9 +66,8 @@ std::vector<FieldComparison> compareFields(const TextOf &text, const ParameterSe
                 const auto field = static_cast<AxisField>(f);
                 const std::int16_t va = a.axis(r.group, r.k)[field], vb = b.axis(r.group, r.k)[field];
                 rows.push_back(
-                    {fillIn(text("CompareGainCaption"),
-                            {text(AxisKeys[axis]), text(ModeSetKeys[static_cast<std::size_t>(r.k)]),
-                             gainCaption(text, static_cast<int>(axis), field)}),
+                    {fillIn(text("CompareGainCaption"), {axisName(text, r.group), modeSetName(text, r.k),
+                                                         gainCaption(text, static_cast<int>(axis), field)}),
                      knownA ? std::to_string(va) : unknown, knownB ? std::to_string(vb) : unknown,
                      knownA != knownB || va != vb});
             }
@@ -107,7 +96,7 @@ std::vector<std::string> reviewLines(const TextOf &text, std::span<const ValueCh
             const auto axis = static_cast<std::size_t>(axisIndex(c.record.group));
             lines.push_back(
                 fillIn(text("ReviewGainLine"),
-                       {text(AxisKeys[axis]), text(ModeSetKeys[static_cast<std::size_t>(c.record.k)]),
+                       {axisName(text, c.record.group), modeSetName(text, c.record.k),
                         gainCaption(text, static_cast<int>(axis), static_cast<AxisField>(c.field)),
                         c.from ? std::to_string(*c.from) : unknown, std::to_string(c.to)}));
             continue;

@@ -105,11 +105,20 @@ std::string fieldName(const TextOf &text, const FieldOutOfLimits &f)
 
 } // namespace
 
+std::string axisName(const TextOf &text, Selector axis)
+{
+    return text(AxisNameKeys[static_cast<std::size_t>(axisIndex(axis))]);
+}
+
+std::string modeSetName(const TextOf &text, ModeSet k)
+{
+    return text(ModeSetNameKeys[static_cast<std::size_t>(k)]);
+}
+
 std::string recordName(const TextOf &text, const RecordRef &record)
 {
     if (isAxis(record.group))
-        return text(AxisNameKeys[static_cast<std::size_t>(axisIndex(record.group))]) + " " +
-               text(ModeSetNameKeys[static_cast<std::size_t>(record.k)]);
+        return axisName(text, record.group) + " " + modeSetName(text, record.k);
     switch (record.group) {
     case Selector::C:
         return text("SafeRecordOptions");

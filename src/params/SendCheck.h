@@ -52,6 +52,9 @@ using TextOf = std::function<std::string(std::string_view key)>;
 
 // "Aileron MODE1", "Rudder EXTRA", or the option settings' name, in the window's language.
 std::string recordName(const TextOf &text, const RecordRef &record);
+// The names the messages give an axis ("Aileron") and a mode set ("MODE1").
+std::string axisName(const TextOf &text, Selector axis);
+std::string modeSetName(const TextOf &text, ModeSet k);
 // Record names joined by ", ".
 std::string recordList(const TextOf &text, std::span<const RecordRef> records);
 // The refusal of a send: which records are not known and which fields are beyond limits.

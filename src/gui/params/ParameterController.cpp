@@ -95,23 +95,12 @@ void ParameterController::forgetUnitValues()
 
 void ParameterController::setUnitCopy(Selector group, ModeSet k, const ParameterSet &values)
 {
-    if (group == Selector::C) {
-        CurCommon = values.common;
-        CurCommonKnown = true;
-    } else if (isAxis(group)) {
-        const auto a = static_cast<std::size_t>(axisIndex(group));
-        const auto m = static_cast<std::size_t>(k);
-        CurValues[a][m] = values.axis(group, k);
-        CurKnown[a][m] = true;
-    }
+    vireo::setUnitCopy({CurValues, CurKnown, CurCommon, CurCommonKnown}, group, k, values);
 }
 
 void ParameterController::forgetUnitCopy(Selector group, ModeSet k)
 {
-    if (group == Selector::C)
-        CurCommonKnown = false;
-    else if (isAxis(group))
-        CurKnown[static_cast<std::size_t>(axisIndex(group))][static_cast<std::size_t>(k)] = false;
+    vireo::forgetUnitCopy({CurValues, CurKnown, CurCommon, CurCommonKnown}, group, k);
 }
 
 ParameterSet ParameterController::unitValues() const
